@@ -316,9 +316,10 @@ void fillImageWithNoise(QImage &image)
     }
 }
 
-void changeDocumentPictures(QTextDocument *document, const std::function<bool(QTextImageFormat &)> &change)
+void changeDocumentPictures(QTextDocument *document, const std::function<bool(QTextImageFormat &)> &change,
+                            int from, int to)
 {
-    if (!document)
+    if (!document || from >= to)
         return;
     QTextCursor edit(document);
     edit.beginEditBlock();
@@ -333,10 +334,12 @@ void changeDocumentPictures(QTextDocument *document, const std::function<bool(QT
         QTextImageFormat format;
     };
     QVector<ChangedPicture> pictures;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || !fragment.charFormat().isImageFormat())
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat() || fragment.position() < from
+                || fragment.position() >= to)
                 continue;
             QTextImageFormat format = fragment.charFormat().toImageFormat();
             if (change(format))

@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <array>
+#include <climits>
 #include <functional>
 
 class QPainter;
@@ -79,9 +80,10 @@ QImage toGreyIndexedImage(const QImage &image);
 void eraseCircleOnQImage(QImage &image, int cx, int cy, unsigned radius, bool toBlack);
 void fillImageWithNoise(QImage &image);
 void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bool fitToPage);
-// Every picture of the document whose format `change` changes (returning true) gets the changed
-// format, in one edit block.
-void changeDocumentPictures(QTextDocument *document, const std::function<bool(QTextImageFormat &)> &change);
+// Every picture of the document (or of its characters `from` to `to`) whose format `change` changes
+// (returning true) gets the changed format, in one edit block.
+void changeDocumentPictures(QTextDocument *document, const std::function<bool(QTextImageFormat &)> &change,
+                            int from = 0, int to = INT_MAX);
 
 // The shared noise table: 1000 values 0..20 centred on 10, read cyclically.
 class GaussNoise

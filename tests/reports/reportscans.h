@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -158,6 +160,11 @@ inline void fillCompareReport(EnergyCompareReport &report, DataFile *first, Data
     report.setReportValue(QStringLiteral("CHAKRASHEADER"),
                           QCoreApplication::translate("FullReportOptionsDialog", "Chakras"));
     report.setReportValue(QStringLiteral("ANALYSISHEADER"), QStringLiteral("Analysis"));
+    // The wide charts at the width and height the comparison window gives them.
+    for (const char *marker : { "PARAMSWIDTH", "DOSHASWIDTH", "LIFESTYLEWIDTH" })
+        report.setReportValue(QLatin1String(marker), 486);
+    for (const char *marker : { "PARAMSHEIGHT", "DOSHASHEIGHT", "LIFESTYLEHEIGHT" })
+        report.setReportValue(QLatin1String(marker), 135);
     report.addImage(QStringLiteral("logo.png"), QImage(QStringLiteral(":/images/logo@2x.png")));
     for (int i = 0; i < 2; ++i) {
         report.addImage(QStringLiteral("aura%1.png").arg(i), picture({ 540, 220 }, Qt::cyan));
@@ -175,6 +182,90 @@ inline void fillCompareReport(EnergyCompareReport &report, DataFile *first, Data
         report.addImage(QLatin1String(p.name), picture(p.size, Qt::green));
     for (int i = 1; i <= 6; ++i)
         report.addImage(QStringLiteral("lifestyle_%1.png").arg(i), picture({ 160, 160 }, Qt::magenta));
+}
+
+// Where the PDF's pages draw outside their text, between the top and the bottom margin: the words
+// (pdftotext's word boxes, half a point of leeway) and anything else drawn there (the pages as
+// pictures at 40 dots an inch, the side margins white). `body` is the text's rectangle on the page,
+// as fractions of its width and height. One line a finding (page, what, where); none when the
+// text stays inside.
+inline QStringList drawnOutsideText(const QString &pdfPath, const QRectF &body)
+{
+    QStringList found;
+    const QString boxes
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdfPath, QStringLiteral("-") }, 120000);
+    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    int pageNumber = 0;
+    qreal width = 0;
+    qreal height = 0;
+    int pages = 0;
+    for (const QString &line : boxes.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch pageMatch = page.match(line);
+        if (pageMatch.hasMatch()) {
+            ++pageNumber;
+            ++pages;
+            width = pageMatch.captured(1).toDouble();
+            height = pageMatch.captured(2).toDouble();
+            continue;
+        }
+        const QRegularExpressionMatch w = word.match(line);
+        if (!w.hasMatch() || width <= 0)
+            continue;
+        const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                         QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+        const QRectF text(body.left() * width, body.top() * height, body.width() * width,
+                          body.height() * height);
+        if (box.top() < text.top() || box.bottom() > text.bottom())
+            continue; // the header, the footer, the page number
+        if (box.left() < text.left() - 0.5 || box.right() > text.right() + 0.5)
+            found.append(QStringLiteral("page %1: \"%2\" from %3 to %4 pt, the text from %5 to %6 pt")
+                             .arg(pageNumber)
+                             .arg(w.captured(5))
+                             .arg(box.left(), 0, 'f', 1)
+                             .arg(box.right(), 0, 'f', 1)
+                             .arg(text.left(), 0, 'f', 1)
+                             .arg(text.right(), 0, 'f', 1));
+    }
+    if (pages == 0)
+        found.append(QStringLiteral("no pages read from %1").arg(pdfPath));
+
+    QTemporaryDir sheets;
+    run(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), pdfPath,
+          sheets.filePath(QStringLiteral("sheet")) },
+        120000);
+    const QStringList names
+        = QDir(sheets.path()).entryList({ QStringLiteral("sheet-*.png") }, QDir::Files, QDir::Name);
+    if (names.size() != pages)
+        found.append(QStringLiteral("%1 sheets drawn of %2 pages").arg(names.size()).arg(pages));
+    for (const QString &name : names) {
+        const QImage image(sheets.filePath(name));
+        const int left = int(body.left() * image.width()) - 1;
+        const int right = int(body.right() * image.width()) + 1;
+        const int top = int(body.top() * image.height()) + 1;
+        const int bottom = int(body.bottom() * image.height()) - 1;
+        if (image.isNull() || left <= 0 || right >= image.width() || bottom <= top) {
+            found.append(QStringLiteral("%1: not read").arg(name));
+            continue;
+        }
+        bool drawn = false;
+        for (int y = top; y < bottom && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; x = x == left - 1 ? right + 1 : x + 1)
+                if (qGray(image.pixel(x, y)) <= 240) {
+                    drawn = true;
+                    found.append(QStringLiteral("%1: drawn at %2, %3 of %4 x %5; the text from %6 to %7")
+                                     .arg(name)
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(image.width())
+                                     .arg(image.height())
+                                     .arg(left)
+                                     .arg(right));
+                }
+    }
+    return found;
 }
 
 } // namespace reportscans

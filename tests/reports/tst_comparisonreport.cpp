@@ -411,6 +411,10 @@ void TestComparisonReport::legendOnNarrowText_data()
     // Right to left. pdftotext gives its words in pieces where a vowel sign stands, so the legend
     // is looked for as letters.
     QTest::newRow("ar, 35 mm") << "ar" << 35;
+    // The page setup's widest side margins: the smallest print is not enough, the longest names
+    // are broken (with a hyphen), so the legend is looked for as letters there too.
+    for (const char *code : { "hu", "nl", "ro", "ru", "se", "sr" })
+        QTest::addRow("%s, 52 mm", code) << QString::fromLatin1(code) << 52;
 }
 
 // The enneagram page of the report's own PDF with the side margins stored for the report: every
@@ -457,7 +461,7 @@ void TestComparisonReport::legendOnNarrowText()
     legend.setHtml(report.reportValue(QStringLiteral("ENNEAGRAMLEGEND")).toString());
     QStringList expected = reportscans::pdfWords(legend.toPlainText());
     QVERIFY2(expected.size() > 2 * 9 + 11, qPrintable(expected.join(QLatin1Char(' '))));
-    if (code == QLatin1String("ar")) {
+    if (code == QLatin1String("ar") || sideMargin > 35) {
         const auto letters = [](const QStringList &words) {
             QStringList all;
             for (const QString &word : words)

@@ -20,6 +20,7 @@
 #include "programlanguage.h"
 #include "programlook.h"
 #include "reportprinter.h"
+#include "reportscans.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
 #include "sharebutton.h"
@@ -30,6 +31,7 @@
 #include "utils.h"
 #include "utilsgui.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
@@ -37,6 +39,7 @@
 #include <QFontComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QProcess>
@@ -66,6 +69,10 @@ private slots:
     void keepsMaximisedAfterLoading();
     void wheelScrollsAtOnce();
     void clipboardAndUndo();
+    void cutAllAndPaste_data();
+    void cutAllAndPaste();
+    void addedPictureFitsText_data();
+    void addedPictureFitsText();
     void formatting();
     void actionsRunOnce_data();
     void actionsRunOnce();
@@ -98,7 +105,9 @@ private:
     static QString run(const QString &program, const QStringList &arguments);
     // A shown window holding the test report; deleted by the caller (or by closing).
     EditDocumentWindow *makeWindow(const QString &title = QStringLiteral("Full report 2026-12-14"),
-                                   int paragraphs = 70);
+                                   int paragraphs = 70, const QString &html = QString());
+    // The words of the PDF with where they stand: "word x y" a line, in points to a tenth.
+    static QStringList placedWords(const QString &pdfPath);
     static QAction *action(EditDocumentWindow *window, const char *name)
     {
         return window->findChild<QAction *>(QLatin1String(name));
@@ -150,13 +159,14 @@ QString TestEditDocumentWindow::run(const QString &program, const QStringList &a
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-EditDocumentWindow *TestEditDocumentWindow::makeWindow(const QString &title, int paragraphs)
+EditDocumentWindow *TestEditDocumentWindow::makeWindow(const QString &title, int paragraphs,
+                                                       const QString &html)
 {
     auto *window = new EditDocumentWindow(QStringLiteral("energyfullreport"));
     QImage chart(240, 120, QImage::Format_RGB32);
     chart.fill(QColor(20, 120, 200));
     window->addImageResources({ { QUrl(QStringLiteral("reportimage://chart")), chart } });
-    window->loadHtml(reportHtml(paragraphs), title);
+    window->loadHtml(html.isEmpty() ? reportHtml(paragraphs) : html, title);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;
@@ -485,6 +495,199 @@ void TestEditDocumentWindow::clipboardAndUndo()
     action(window.get(), "actionUndo")->trigger();
     QVERIFY(action(window.get(), "actionRedo")->isEnabled());
     QVERIFY(!editor->toPlainText().endsWith(QLatin1String("typed")));
+}
+
+QStringList TestEditDocumentWindow::placedWords(const QString &pdfPath)
+{
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QStringList placed;
+    const QString boxes
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdfPath, QStringLiteral("-") });
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        placed.append(QStringLiteral("%1 %2 %3")
+                          .arg(match.captured(3))
+                          .arg(match.captured(1).toDouble(), 0, 'f', 1)
+                          .arg(match.captured(2).toDouble(), 0, 'f', 1));
+    }
+    return placed;
+}
+
+void TestEditDocumentWindow::cutAllAndPaste_data()
+{
+    QTest::addColumn<QString>("html");
+    // The test report: a centred heading, a centred line, a picture, a table, paragraphs.
+    QTest::newRow("centred heading first") << QString();
+    // As the parameters report starts: a centred title in a paragraph of a larger size, then tables.
+    QTest::newRow("centred title paragraph first") << QStringLiteral(
+        "<p align=\"center\" style=\"font-size:14pt; color:#0096d6\">Boris Ivanov 2026-12-14</p>"
+        "<table border=\"1\" width=\"540\"><tr><td>Parameter</td><td>Value</td></tr>"
+        "<tr><td>Energy</td><td>high</td></tr></table>"
+        "<p align=\"center\">Closing line</p>");
+}
+
+// Select all, Cut, Paste gives back the report as it was: every paragraph keeps its alignment and
+// the PDF has every word where it stood. The first paragraph took the alignment of the empty
+// paragraph the cut left (left-aligned), so the report's centred title moved to the left.
+void TestEditDocumentWindow::cutAllAndPaste()
+{
+    QFETCH(QString, html);
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow(QStringLiteral("Cut and paste"), 12, html));
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    const auto alignments = [editor] {
+        QList<int> found;
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+            found.append(int(block.blockFormat().alignment()));
+        return found;
+    };
+    const QList<int> aligned = alignments();
+    QVERIFY(aligned.first() & Qt::AlignHCenter);
+    const QString text = editor->toPlainText();
+    const QString folder = QStringLiteral(LUMETRA_TEST_OUT);
+    const QString before = folder + QStringLiteral("/cut_paste_before.pdf");
+    const QString after = folder + QStringLiteral("/cut_paste_after.pdf");
+    for (const QString &path : { before, after })
+        QFile::remove(path);
+    dialogs->handler->answerFile(before);
+    action(window.get(), "actionSave")->trigger();
+    QVERIFY(QFile::exists(before));
+
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(action(window.get(), "actionCut")->isEnabled());
+    action(window.get(), "actionCut")->trigger();
+    QVERIFY(editor->toPlainText().isEmpty());
+    QVERIFY(action(window.get(), "actionPaste")->isEnabled());
+    action(window.get(), "actionPaste")->trigger();
+    QCOMPARE(editor->toPlainText(), text);
+    QCOMPARE(alignments(), aligned);
+
+    dialogs->handler->answerFile(after);
+    action(window.get(), "actionSave")->trigger();
+    QVERIFY(QFile::exists(after));
+    const QStringList placedBefore = placedWords(before);
+    QVERIFY(placedBefore.size() > 5);
+    QCOMPARE(placedWords(after), placedBefore);
+}
+
+void TestEditDocumentWindow::addedPictureFitsText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("inserted from a file") << "insert";
+    QTest::newRow("pasted picture") << "paste picture";
+    QTest::newRow("dropped file") << "drop";
+    // HTML from another program names its picture without a size: drawn at its own.
+    QTest::newRow("pasted HTML without a size") << "paste html";
+}
+
+// A picture the user adds, wider than the text, is drawn at the text's width, on the sheets and in
+// the PDF: drawn at its own width it ran past the sheet's edge and was cut there. Its own size
+// stays its own: on wider margins it is drawn wider.
+void TestEditDocumentWindow::addedPictureFitsText()
+{
+    QFETCH(QString, how);
+    auto dialogs = ScriptedDialogHandler::install();
+    std::unique_ptr<EditDocumentWindow> window(makeWindow(QStringLiteral("Added picture"), 12));
+    QVERIFY(window);
+    ExtTextEdit *editor = window->editor();
+    const QMarginsF margins = editor->getPageMargins();
+    const auto restore = qScopeGuard([&window, margins] {
+        window.reset();
+        ReportPrinter(QStringLiteral("energyfullreport")).setPageMargins(margins);
+    });
+    const auto textWidth = [editor] {
+        const QTextFrameFormat root = editor->document()->rootFrame()->frameFormat();
+        return editor->document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+    };
+    const double text = textWidth();
+    // Twice as wide as the page, in a colour nothing else of the report has.
+    QImage wide(2 * int(editor->document()->pageSize().width()), 300, QImage::Format_RGB32);
+    wide.fill(QColor(200, 40, 160));
+    const QString file = m_dir.filePath(QStringLiteral("wide.png"));
+    QVERIFY(wide.save(file));
+
+    // At the end of the second paragraph.
+    QTextCursor at(editor->document()->findBlockByNumber(1));
+    at.movePosition(QTextCursor::EndOfBlock);
+    editor->setTextCursor(at);
+    editor->setFocus();
+    if (how == QLatin1String("insert")) {
+        dialogs->handler->answerFile(file);
+        action(window.get(), "actionInsertImage")->trigger();
+    } else if (how == QLatin1String("paste picture")) {
+        QApplication::clipboard()->setImage(wide);
+        action(window.get(), "actionPaste")->trigger();
+    } else if (how == QLatin1String("drop")) {
+        QMimeData dropped;
+        dropped.setUrls({ QUrl::fromLocalFile(file) });
+        const QPoint drop = editor->cursorRect().center();
+        QDragEnterEvent enter(drop, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent over(drop, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &over);
+        QDropEvent event(drop, Qt::CopyAction, &dropped, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &event);
+        QVERIFY(event.isAccepted());
+    } else {
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && wide.save(&buffer, "PNG"));
+        auto *data = new QMimeData;
+        data->setHtml(QStringLiteral("<p>From elsewhere <img src=\"data:image/png;base64,%1\"></p>")
+                          .arg(QString::fromLatin1(png.toBase64())));
+        QApplication::clipboard()->setMimeData(data);
+        action(window.get(), "actionPaste")->trigger();
+    }
+    // The PDF: the picture within the text, nothing in the side margins.
+    const QString pdf = QStringLiteral(LUMETRA_TEST_OUT "/added_picture_%1.pdf")
+                            .arg(QString(how).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QFile::remove(pdf);
+    dialogs->handler->answerFile(pdf);
+    action(window.get(), "actionSave")->trigger();
+    QVERIFY(QFile::exists(pdf));
+    const QSizeF page = editor->reportPrinter()->getPxPageSize();
+    const QMarginsF body = editor->reportPrinter()->getTotalPageMargins();
+    const QStringList outside
+        = reportscans::drawnOutsideText(pdf,
+                                        QRectF(body.left() / page.width(), body.top() / page.height(),
+                                               1 - (body.left() + body.right()) / page.width(),
+                                               1 - (body.top() + body.bottom()) / page.height()));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+
+    QTextImageFormat added;
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()
+                && it.fragment().charFormat().toImageFormat().name() != QLatin1String("reportimage://chart"))
+                added = it.fragment().charFormat().toImageFormat();
+    QVERIFY2(added.isValid(), qPrintable(editor->toHtml().left(2000)));
+    QVERIFY2(
+        added.width() > 0 && qAbs(added.width() - text) <= 1
+            && qAbs(added.height() * wide.width() - 300 * added.width()) <= wide.width(),
+        qPrintable(
+            QStringLiteral("%1 x %2 on a text %3 wide").arg(added.width()).arg(added.height()).arg(text)));
+
+    // Narrower margins: drawn wider, still at the text's width.
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *dialog) {
+        for (const char *name : { "LeftMarginSpin", "RightMarginSpin" }) {
+            auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
+            QVERIFY(spin);
+            spin->setValue(5);
+        }
+    });
+    action(window.get(), "actionPageOptions")->trigger();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(textWidth() > text + 10);
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()
+                && it.fragment().charFormat().toImageFormat().name() == added.name())
+                QVERIFY2(qAbs(it.fragment().charFormat().toImageFormat().width() - textWidth()) <= 1,
+                         qPrintable(QString::number(it.fragment().charFormat().toImageFormat().width())));
 }
 
 void TestEditDocumentWindow::formatting()

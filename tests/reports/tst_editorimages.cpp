@@ -58,6 +58,7 @@ private slots:
     void resizedPictureKeepsSizeOnNewMargins();
     void untouchedPictureFollowsNewMargins_data();
     void untouchedPictureFollowsNewMargins();
+    void acceptedSizeStaysOnNewMargins();
     void copyAndContextMenu();
     void roundTrip();
 
@@ -97,9 +98,9 @@ std::unique_ptr<ExtTextEdit> TestEditorImages::makeEditor(const QString &html,
     editor->addImageResources(pictures);
     editor->setUsePageMode(true);
     editor->resize(1000, 700);
-    editor->loadHtml(html.isEmpty()
-                         ? QStringLiteral("<p>First paragraph of text.</p><p>Second paragraph.</p><p>Third.</p>")
-                         : html,
+    editor->loadHtml(html.isEmpty() ? QStringLiteral(
+                         "<p>First paragraph of text.</p><p>Second paragraph.</p><p>Third.</p>")
+                                    : html,
                      QStringLiteral("Pictures"));
     editor->show();
     if (!QTest::qWaitForWindowExposed(editor.get()))
@@ -687,7 +688,8 @@ void TestEditorImages::resizeDialog()
     const QTextImageFormat image = firstImage(editor->document());
     const QTextFrameFormat root = editor->document()->rootFrame()->frameFormat();
     const int text = int(editor->document()->pageSize().width() - root.leftMargin() - root.rightMargin());
-    const QSize drawn = expected.width() <= text ? expected : QSize(text, expected.height() * text / expected.width());
+    const QSize drawn
+        = expected.width() <= text ? expected : QSize(text, expected.height() * text / expected.width());
     QVERIFY2(qAbs(image.width() - drawn.width()) <= 1 && qAbs(image.height() - drawn.height()) <= 1,
              qPrintable(QStringLiteral("%1x%2").arg(image.width()).arg(image.height())));
 }
@@ -750,13 +752,11 @@ void TestEditorImages::resizedPictureKeepsSizeOnNewMargins()
     const double narrow = textWidth();
     QVERIFY2(narrow < wide - 100 && narrow > 300, qPrintable(QString::number(narrow)));
     const int drawnWidth = qMin(resized.width(), int(narrow));
-    QVERIFY2(qAbs(size().width() - drawnWidth) <= 1 && qAbs(size().height() * resized.width()
-                                                            - resized.height() * size().width())
-                 <= resized.width(),
-             qPrintable(QStringLiteral("%1x%2 on a text %3 wide")
-                            .arg(size().width())
-                            .arg(size().height())
-                            .arg(narrow)));
+    QVERIFY2(
+        qAbs(size().width() - drawnWidth) <= 1
+            && qAbs(size().height() * resized.width() - resized.height() * size().width()) <= resized.width(),
+        qPrintable(
+            QStringLiteral("%1x%2 on a text %3 wide").arg(size().width()).arg(size().height()).arg(narrow)));
 
     // Back to the first margins: the user's size again.
     edited->setPageMargins(margins);
@@ -820,6 +820,43 @@ void TestEditorImages::untouchedPictureFollowsNewMargins()
         qAbs(image.width() - wider) <= 1 && qAbs(image.height() * 4 - image.width()) <= 4,
         qPrintable(
             QStringLiteral("%1x%2 on a text %3 wide").arg(image.width()).arg(image.height()).arg(wider)));
+}
+
+// The resize dialog accepted with the size it showed: that size is the user's, as any other
+// accepted size. The picture, wider than the text and drawn at its width, keeps it on wider
+// margins instead of growing back to the size it was loaded at.
+void TestEditorImages::acceptedSizeStaysOnNewMargins()
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    auto loaded = makeReportWithPicture(QSize(1600, 400), QSize(1200, 300));
+    QVERIFY(loaded);
+    ExtTextEdit *edited = loaded.get();
+    const QMarginsF margins = edited->getPageMargins();
+    const auto restore = qScopeGuard([edited, margins] { edited->setPageMargins(margins); });
+    edited->setPageMargins(QMarginsF(35, margins.top(), 35, margins.bottom()));
+    edited->updateDocument();
+    const double narrow = textWidth(*edited);
+    QVERIFY2(narrow > 300 && narrow < 1100, qPrintable(QString::number(narrow)));
+    edited->document()->clearUndoRedoStacks();
+    edited->verticalScrollBar()->setValue(0);
+    const QRect shown = edited->imageRect(QTextCursor(edited->document()->findBlockByNumber(1)),
+                                          firstImage(edited->document()));
+    QCOMPARE(shown.width(), int(narrow));
+    dialogs->handler->answerDialog(QDialog::Accepted, [shown](QDialog *dialog) {
+        auto *resize = qobject_cast<ResizeImageDialog *>(dialog);
+        QVERIFY(resize);
+        QCOMPARE(resize->widthBox()->value(), shown.width());
+        QCOMPARE(resize->heightBox()->value(), shown.height());
+    });
+    QTest::mouseDClick(edited->viewport(), Qt::LeftButton, {}, shown.center());
+    QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    QVERIFY(edited->document()->isUndoAvailable());
+
+    edited->setPageMargins(QMarginsF(10, margins.top(), 10, margins.bottom()));
+    edited->updateDocument();
+    QVERIFY(textWidth(*edited) > narrow + 100);
+    const QTextImageFormat image = firstImage(edited->document());
+    QCOMPARE(QSize(qRound(image.width()), qRound(image.height())), shown.size());
 }
 
 void TestEditorImages::resizeDialogRules()

@@ -53,6 +53,8 @@ private slots:
     void editedWindowKeepsText();
     void undoneDeletionKeepsReport_data();
     void undoneDeletionKeepsReport();
+    void textInsideMargins_data();
+    void textInsideMargins();
 
 private:
     std::unique_ptr<Report> makeReport(const QString &kind);
@@ -63,6 +65,8 @@ private:
     // The report in its window, shown, as the results and comparison windows open it: the pictures
     // first, then the text. Null (and the test failed) when it does not show.
     std::unique_ptr<EditDocumentWindow> openWindow(Report &report, const QString &title);
+    // Page setup: `side` mm on the left and on the right, typed into the dialog.
+    static void setSideMargins(EditDocumentWindow *window, int side);
     // The window's PDF written to `path` through its "Save as PDF".
     static void saveWindowPdf(EditDocumentWindow *window, const QString &path);
     static int pictureCount(const QString &pdfPath);
@@ -73,8 +77,10 @@ private:
     static void clickAtStart(ExtTextEdit *editor, const QTextBlock &block);
     // Opens the report in the window, lets `edit` do what a user does there and compares the
     // window's PDF with the report's own.
+    // With `insideText`, both PDFs also draw nothing in the side margins of their pages.
     void compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
-                                 const std::function<void(EditDocumentWindow *)> &edit);
+                                 const std::function<void(EditDocumentWindow *)> &edit,
+                                 bool insideText = false);
 
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
@@ -275,25 +281,8 @@ void TestReportWindowText::editedWindowKeepsText()
             QVERIFY(editor->toPlainText().startsWith(typed));
             QVERIFY(undo->isEnabled());
         }
-        // Page setup: 35 mm (or `side`) on the left and on the right, typed into the dialog.
-        const auto setSideMargins = [window, editor](int side) {
-            auto dialogs = ScriptedDialogHandler::install();
-            dialogs->handler->answerDialog(QDialog::Accepted, [side](QDialog *dialog) {
-                for (const char *name : { "LeftMarginSpin", "RightMarginSpin" }) {
-                    auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
-                    QVERIFY(spin);
-                    spin->setFocus();
-                    spin->selectAll();
-                    QTest::keyClicks(spin, QString::number(side));
-                    QCOMPARE(spin->value(), side);
-                }
-            });
-            window->findChild<QAction *>(QStringLiteral("actionPageOptions"))->trigger();
-            QCOMPARE(dialogs->handler->dialogs.size(), 1);
-            QCOMPARE(editor->getPageMargins().left(), double(side));
-            QCOMPARE(editor->getPageMargins().right(), double(side));
-            QCoreApplication::sendPostedEvents();
-        };
+        const auto setSideMargins
+            = [window](int side) { TestReportWindowText::setSideMargins(window, side); };
         const double textBefore = editor->document()->pageSize().width()
             - editor->document()->rootFrame()->frameFormat().leftMargin()
             - editor->document()->rootFrame()->frameFormat().rightMargin();
@@ -373,7 +362,8 @@ void TestReportWindowText::editedWindowKeepsText()
 
 void TestReportWindowText::compareWindowWithReport(const QString &code, const QString &kind,
                                                    const QString &name,
-                                                   const std::function<void(EditDocumentWindow *)> &edit)
+                                                   const std::function<void(EditDocumentWindow *)> &edit,
+                                                   bool insideText)
 {
     if (code != QLatin1String("en")) {
         reportscans::installLanguage(m_translator, code);
@@ -394,6 +384,7 @@ void TestReportWindowText::compareWindowWithReport(const QString &code, const QS
         }
     });
 
+    auto dialogs = ScriptedDialogHandler::install();
     const std::unique_ptr<EditDocumentWindow> owner = openWindow(*report, name);
     if (!owner)
         return;
@@ -429,6 +420,21 @@ void TestReportWindowText::compareWindowWithReport(const QString &code, const QS
     saveWindowPdf(window, windowPath);
     if (QTest::currentTestFailed())
         return;
+    if (insideText) {
+        const QSizeF page = window->editor()->reportPrinter()->getPxPageSize();
+        const QMarginsF margins = window->editor()->reportPrinter()->getTotalPageMargins();
+        const QRectF body(margins.left() / page.width(), margins.top() / page.height(),
+                          1 - (margins.left() + margins.right()) / page.width(),
+                          1 - (margins.top() + margins.bottom()) / page.height());
+        for (const QString &path : { windowPath, modelPath }) {
+            const QStringList outside = reportscans::drawnOutsideText(path, body);
+            QVERIFY2(outside.isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2 times outside the text: %3")
+                                    .arg(QFileInfo(path).fileName())
+                                    .arg(outside.size())
+                                    .arg(outside.mid(0, 8).join(QStringLiteral("; ")))));
+        }
+    }
     const QStringList written = words(windowPath);
 
     // Lines may break in other places on the sheets than on the report's own pages (a CJK line
@@ -466,6 +472,26 @@ void TestReportWindowText::compareWindowWithReport(const QString &code, const QS
     QVERIFY2(lost == 0, qPrintable(differ));
     // Letters only the window's PDF has are letters the report's own PDF lost.
     QVERIFY2(gained == 0, qPrintable(differ));
+}
+
+void TestReportWindowText::setSideMargins(EditDocumentWindow *window, int side)
+{
+    auto dialogs = ScriptedDialogHandler::install();
+    dialogs->handler->answerDialog(QDialog::Accepted, [side](QDialog *dialog) {
+        for (const char *name : { "LeftMarginSpin", "RightMarginSpin" }) {
+            auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
+            QVERIFY(spin);
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, QString::number(side));
+            QCOMPARE(spin->value(), side);
+        }
+    });
+    window->findChild<QAction *>(QStringLiteral("actionPageOptions"))->trigger();
+    QCOMPARE(dialogs->handler->dialogs.size(), 1);
+    QCOMPARE(window->editor()->getPageMargins().left(), double(side));
+    QCOMPARE(window->editor()->getPageMargins().right(), double(side));
+    QCoreApplication::sendPostedEvents();
 }
 
 std::unique_ptr<EditDocumentWindow> TestReportWindowText::openWindow(Report &report, const QString &title)
@@ -539,6 +565,76 @@ void TestReportWindowText::clickAtStart(ExtTextEdit *editor, const QTextBlock &b
     QCOMPARE(editor->textCursor().position(), block.position());
 }
 
+void TestReportWindowText::textInsideMargins_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("opened"); // the side margins stored when the window opens, mm
+    QTest::addColumn<int>("side"); // the side margins then set in the page setup, mm
+    // The page setup's widest side margins, a quarter of the page: tables whose whole words did not
+    // fit even at their smallest text kept their width and ran past the sheet's edge (the Russian
+    // full report's legend, the comparison's enneagram legend).
+    QTest::newRow("ru full, 52 mm") << "ru"
+                                    << "full" << 10 << 52;
+    for (const char *code : { "hu", "nl", "ro", "ru", "se", "sr" })
+        QTest::addRow("%s compare, 52 mm", code) << QString::fromLatin1(code) << "compare" << 10 << 52;
+    // Opened on wide margins, then set narrow: a table took the width it was opened with as its
+    // own and kept it on the wider text; one whose words needed more room than that, centred on
+    // that width, ran into the right margin (the enneagram legend in Czech and Hungarian).
+    for (const char *code : { "en", "cs", "hu" })
+        QTest::addRow("%s compare, opened at 35 mm, 10 mm", code)
+            << QString::fromLatin1(code) << "compare" << 35 << 10;
+}
+
+// Whatever side margins the page setup allows, the window's PDF and the report's own draw every
+// word inside the text and nothing in the side margins, and the window's holds the report's words.
+void TestReportWindowText::textInsideMargins()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, kind);
+    QFETCH(int, opened);
+    QFETCH(int, side);
+    const QString settingsName = makeReport(kind)->settingsName();
+    const auto factory = qScopeGuard([settingsName] {
+        ReportPrinter stored(settingsName);
+        stored.setPageMargins(PageDefaults::pageMargins());
+    });
+    {
+        ReportPrinter stored(settingsName);
+        QMarginsF margins = PageDefaults::pageMargins();
+        margins.setLeft(opened);
+        margins.setRight(opened);
+        stored.setPageMargins(margins);
+    }
+    compareWindowWithReport(
+        code, kind, QStringLiteral("%1_%2_%3_%4mm").arg(kind, code).arg(opened).arg(side),
+        [this, kind, settingsName, opened, side](EditDocumentWindow *window) {
+            QCOMPARE(window->editor()->getPageMargins().left(), double(opened));
+            setSideMargins(window, side);
+            if (QTest::currentTestFailed() || opened == side)
+                return;
+            // The tables as a window opened on the new margins lays them out.
+            {
+                ReportPrinter stored(settingsName);
+                stored.setPageMargins(window->editor()->getPageMargins());
+            }
+            std::unique_ptr<Report> report = makeReport(kind);
+            const std::unique_ptr<EditDocumentWindow> fresh = openWindow(*report, QStringLiteral("fresh"));
+            if (!fresh)
+                return;
+            const auto tableWidths = [](EditDocumentWindow *shown) {
+                QTextDocument *document = shown->editor()->document();
+                QList<int> widths;
+                for (QTextFrame *frame : document->rootFrame()->childFrames())
+                    if (qobject_cast<QTextTable *>(frame))
+                        widths.append(qRound(document->documentLayout()->frameBoundingRect(frame).width()));
+                return widths;
+            };
+            QCOMPARE(tableWidths(window), tableWidths(fresh.get()));
+        },
+        true);
+}
+
 void TestReportWindowText::undoneDeletionKeepsReport_data()
 {
     QTest::addColumn<QString>("code");
@@ -573,6 +669,7 @@ void TestReportWindowText::undoneDeletionKeepsReport()
             return;
     }
     std::unique_ptr<Report> report = makeReport(kind);
+    auto dialogs = ScriptedDialogHandler::install();
     const QString name = QStringLiteral("undo_%1_%2_%3")
                              .arg(kind, code, QString(start).replace(QLatin1Char(' '), QLatin1Char('_')));
     const std::unique_ptr<EditDocumentWindow> window = openWindow(*report, name);

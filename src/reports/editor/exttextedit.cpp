@@ -95,7 +95,20 @@ void ExtTextEdit::loadHtml(const QString &html, const QString &title)
     m_loading = true;
     setHtml(html);
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
-    correctDocumentElementSizes(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
+    {
+        // Not limited to the page by the correction: a table takes the width it is first given as
+        // its own, and limited to the text on wide margins it would keep that narrow width when the
+        // margins narrow. On the sheets it is limited to the text right after, in the same edit, so
+        // that it is never laid out wider than the page (which shows the horizontal scroll bar).
+        QTextCursor edit(document());
+        edit.beginEditBlock();
+        correctDocumentElementSizes(document(), logicalDpiX(), logicalDpiY(), false);
+        if (m_pageMode) {
+            updateDocumentGeometry();
+            ReportText::limitToWidth(document(), textWidth());
+        }
+        edit.endEditBlock();
+    }
     ReportText::prepare(document());
     if (m_pageMode)
         updateDocumentGeometry();
@@ -113,10 +126,15 @@ void ExtTextEdit::loadHtml(const QString &html, const QString &title)
     updateDocument();
 }
 
-void ExtTextEdit::fitToTextWidth()
+double ExtTextEdit::textWidth() const
 {
     const QTextFrameFormat root = document()->rootFrame()->frameFormat();
-    const double width = document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+    return document()->pageSize().width() - root.leftMargin() - root.rightMargin();
+}
+
+void ExtTextEdit::fitToTextWidth()
+{
+    const double width = textWidth();
     if (width <= 0)
         return;
     m_fittedWidth = width;
@@ -131,6 +149,7 @@ void ExtTextEdit::fitToTextWidth()
     document()->setPageSize(document()->pageSize());
     document()->pageCount();
     ReportText::fitTablesToWidth(document(), width);
+    ReportText::breakOverlongWords(document(), width);
 }
 
 void ExtTextEdit::addImageResources(const QMap<QUrl, QVariant> &resources)
@@ -253,9 +272,7 @@ void ExtTextEdit::updateDocument()
     // Margins, header and footer changed in the page setup make the text narrower or wider: what
     // was fitted to the old width would run past the sheet's edge, in print too.
     if (m_pageMode && !m_loading && m_fittedWidth > 0) {
-        const QTextFrameFormat root = document()->rootFrame()->frameFormat();
-        if (qAbs(document()->pageSize().width() - root.leftMargin() - root.rightMargin() - m_fittedWidth)
-            > 0.01) {
+        if (qAbs(textWidth() - m_fittedWidth) > 0.01) {
             const int steps = document()->availableUndoSteps();
             fitToTextWidth();
             // The fitting is no edit of the user's, and Undo must not take it back: that would leave
@@ -361,6 +378,10 @@ void ExtTextEdit::verticalScrollRangeChanged(int minimum, int maximum)
 void ExtTextEdit::resizeEvent(QResizeEvent *event)
 {
     QTimer::singleShot(0, this, &ExtTextEdit::updateDocument);
+    // The viewport's resizes come here too (a scroll bar shown or hidden): a wheel turn scrolls the
+    // new height at once, not only after the update above.
+    if (verticalScrollBar()->pageStep() != viewport()->height())
+        verticalScrollBar()->setPageStep(viewport()->height());
     const int pageWidth = int(m_printer->getPxPageSize().width());
     if (m_resizePending && event->size().width() == pageWidth + 3) {
         m_resizePending = false;

@@ -170,10 +170,14 @@ private slots:
 
 private:
     void initImageEditing();
+    // Pastes or drops text as the text edit does, in one undo step with what it changes afterwards.
+    void insertText(const QMimeData *source);
     void hideResizeFrame();
     void resizeRubberBand(const QPoint &p);
     void updateViewportMargins();
     void updateVerticalScrollRange();
+    // The width of the text between the sheet's margins, in the document's pixels.
+    double textWidth() const;
     // On the sheets: the document's tables and pictures fitted to the text width of the page.
     void fitToTextWidth();
     void paintPagesView();

@@ -7,6 +7,7 @@
 #include "exttextbrowser.h"
 #include "reporttext.h"
 #include "resizeimagedialog.h"
+#include "resourcefreedocument.h"
 #include "rubberbandwidget.h"
 #include "utilsgui.h"
 
@@ -22,9 +23,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -122,7 +125,7 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
     if (source->hasFormat(JoinedHtmlFormat)) {
         QMimeData joined;
         joined.setHtml(QString::fromUtf8(source->data(JoinedHtmlFormat)));
-        QTextEdit::insertFromMimeData(&joined);
+        insertText(&joined);
         return;
     }
     if (source->hasImage()) {
@@ -140,24 +143,68 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
         }
         return;
     }
+    insertText(source);
+}
+
+void ExtTextEdit::insertText(const QMimeData *source)
+{
+    QTextDocument *doc = document();
+    const QTextCursor cursor = textCursor();
+    const int from = cursor.selectionStart();
+    QTextCursor start(doc);
+    start.setPosition(from);
+    QTextCursor end(doc);
+    end.setPosition(cursor.selectionEnd());
+    // Rich text that lands in an empty paragraph (or replaces all of the paragraphs it starts and
+    // ends in) brings its first paragraph's format: the text edit keeps the empty paragraph's, so
+    // Select all, Cut, Paste gave the report's centred title the left alignment of the paragraph
+    // the cut left behind.
+    QTextBlockFormat first;
+    bool takeFirst = false;
+    if (acceptRichText() && source->hasHtml() && start.atBlockStart() && end.atBlockEnd()) {
+        // A copy marks where its text starts inside the first paragraph, and the paragraph's own
+        // format stands before the mark, where a paste does not look.
+        static const QRegularExpression marks(QStringLiteral("<!--(Start|End)Fragment-->"));
+        ResourceFreeDocument pasted;
+        pasted.setHtml(source->html().remove(marks));
+        const QTextBlock block = pasted.begin();
+        takeFirst = !block.text().isEmpty() && !block.textList()
+            && QTextCursor(block).currentFrame() == pasted.rootFrame();
+        first = block.blockFormat();
+    }
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
     QTextEdit::insertFromMimeData(source);
+    // Pictures of pasted HTML, with or without a size, no wider than the text either.
+    if (m_pageMode && m_fittedWidth > 0)
+        ReportText::limitAddedPictures(doc, m_fittedWidth, from, textCursor().position());
+    if (takeFirst)
+        QTextCursor(doc->findBlock(from)).setBlockFormat(first);
+    edit.endEditBlock();
 }
 
 QMimeData *ExtTextEdit::createMimeDataFromSelection() const
 {
-    // Loading a report holds its words and numbers together with word joiners, and right to left
-    // its values stand in directional isolates; none of them draws anything. A copied "7.98" or
+    // Loading a report holds its words and numbers together with word joiners, right to left its
+    // values stand in directional isolates, and on wide margins the fitting may open too long
+    // words with soft hyphens; none of them draws anything where it stands. A copied "7.98" or
     // word must arrive without them, or a spreadsheet takes the number for text and a search for
     // the word finds nothing.
     std::unique_ptr<QMimeData> selected(QTextEdit::createMimeDataFromSelection());
     if (!selected)
         return nullptr;
     QMimeData *data = copiedMimeData(*selected);
+    if (data->hasHtml())
+        data->setHtml(data->html().remove(QChar(0x00ad)));
+    if (data->hasText())
+        data->setText(data->text().remove(QChar(0x00ad)));
     // Text moved or copied to another place of a report stays as it read there: held together,
     // and right to left a value keeps its unit on the side it had. The drag or the clipboard
-    // carries it with those characters too, in a flavour only a report editor reads.
+    // carries it with those characters too, in a flavour only a report editor reads. Not with the
+    // soft hyphens, which fit the words to where they stood; the next fitting breaks them afresh
+    // where needed.
     if (selected->hasHtml())
-        data->setData(JoinedHtmlFormat, selected->html().toUtf8());
+        data->setData(JoinedHtmlFormat, selected->html().remove(QChar(0x00ad)).toUtf8());
     return data;
 }
 
@@ -170,6 +217,11 @@ void ExtTextEdit::dropImage(const QUrl &url, const QImage &image) const
     format.setWidth(image.width());
     format.setHeight(image.height());
     format.setName(url.toString());
+    // On the sheets no wider than the text, as the report's own pictures, and its pixel size its
+    // own for wider margins: at its pixel width a picture wider than the text ran past the sheet's
+    // edge and was cut off in the PDF.
+    if (m_pageMode && m_fittedWidth > 0)
+        ReportText::setPictureSize(format, QSizeF(image.size()), m_fittedWidth);
     textCursor().insertImage(format);
 }
 
@@ -308,13 +360,19 @@ void ExtTextEdit::setCurrentImageSize(QSize size)
         return;
     QTextImageFormat format = getFragmentImageFormat(fragment);
     const QSize shown = getFragmentImageSize(format);
-    if (size.width() < 0 || size.height() < 0)
-        size = ResizeImageDialog::getNewSize(this, shown);
-    // A cancelled dialog or a handle clicked without a move gives back the size on screen, which is
-    // only the text's width where the picture is wider: it must not become the picture's own size
-    // nor an undo step.
-    if (size == shown)
+    if (size.width() < 0 || size.height() < 0) {
+        // A cancelled dialog changes nothing. Accepted, the size in its boxes is the user's, even
+        // the one it opened with: the picture keeps it on wider margins instead of growing back.
+        const std::optional<QSize> chosen = ResizeImageDialog::askNewSize(this, shown);
+        if (!chosen)
+            return;
+        size = *chosen;
+    } else if (size == shown) {
+        // A handle clicked without a move gives back the size on screen, which is only the text's
+        // width where the picture is wider: it must not become the picture's own size nor an
+        // undo step.
         return;
+    }
     // The user's size is the picture's own from now on: a later page setup gives it back, not the
     // size the picture was loaded at; on the sheets it is still no wider than the text.
     ReportText::setPictureSize(format, size, m_pageMode ? m_fittedWidth : 0);

@@ -45,10 +45,15 @@ ResizeImageDialog::ResizeImageDialog(QWidget *parent, QSize size)
 
 QSize ResizeImageDialog::getNewSize(QWidget *parent, QSize size)
 {
+    return askNewSize(parent, size).value_or(size);
+}
+
+std::optional<QSize> ResizeImageDialog::askNewSize(QWidget *parent, QSize size)
+{
     ResizeImageDialog dialog(parent, size);
     if (DialogSeam::exec(&dialog) == QDialog::Accepted)
         return QSize(dialog.m_widthBox->value(), dialog.m_heightBox->value());
-    return size;
+    return std::nullopt;
 }
 
 // Both sides of the opening size must be above 0 for the ratio to mean anything; otherwise the

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QSize>
 
+#include <optional>
+
 class QCheckBox;
 class QSpinBox;
 
@@ -19,6 +21,8 @@ public:
 
     // The chosen size when accepted; the given size when cancelled. Runs through the dialog seam.
     static QSize getNewSize(QWidget *parent, QSize size);
+    // The chosen size when accepted, even the size it was opened with; none when cancelled.
+    static std::optional<QSize> askNewSize(QWidget *parent, QSize size);
 
     QSpinBox *widthBox() const { return m_widthBox; }
     QSpinBox *heightBox() const { return m_heightBox; }

@@ -284,6 +284,7 @@ QTextDocument *Report::createPageDocument(ReportPrinter &printer)
     const qreal width = document->pageSize().width() - root.leftMargin() - root.rightMargin();
     ReportText::limitToWidth(document, width);
     ReportText::fitTablesToWidth(document, width);
+    ReportText::breakOverlongWords(document, width);
     return document;
 }
 

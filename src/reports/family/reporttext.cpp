@@ -5,22 +5,31 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPixmap>
 #include <QSizeF>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTextTable>
+#include <QUrl>
+#include <QVariant>
 #include <QVector>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 namespace {
 
 const QChar WordJoiner(0x2060);
+const QChar SoftHyphen(0x00ad);
+// A word broken as the last resort keeps at least this many letters on each line.
+constexpr int MinBrokenPiece = 3;
 
 // The width (and for a picture the height) a picture or table had when limitToWidth first saw it.
 constexpr int OwnWidthProperty = QTextFormat::UserProperty + 0x4c57;
@@ -33,6 +42,8 @@ constexpr int OwnAlignmentProperty = QTextFormat::UserProperty + 0x4c41;
 constexpr int OwnPixelSizeProperty = QTextFormat::UserProperty + 0x4c50;
 constexpr int OwnPointSizeProperty = QTextFormat::UserProperty + 0x4c53;
 constexpr int FittedSizeProperty = QTextFormat::UserProperty + 0x4c46;
+// A soft hyphen the fitting put into a word too wide for the text: taken out again before every fitting.
+constexpr int InsertedBreakProperty = QTextFormat::UserProperty + 0x4c42;
 
 // Positions inside `text` (neither end) where a line may break although no word ends there.
 QVector<int> breaksInsideWords(const QString &text)
@@ -86,6 +97,95 @@ void joinWordsOfFrame(QTextDocument *document, QTextFrame *frame)
                 }
             }
         }
+    }
+}
+
+// A word of a laid-out block: where it stands in the document and where it is drawn, from `left`
+// to `right` in the coordinates of the block's layout.
+struct LaidOutWord
+{
+    int position;
+    int length;
+    qreal left;
+    qreal right;
+    qreal width() const { return right - left; }
+};
+
+// The places inside `word` where a soft hyphen may break it: between two letters, MinBrokenPiece
+// letters or more from either end, never beside a joiner (which holds letters together on purpose).
+QVector<int> hyphenPlaces(const QString &word)
+{
+    QVector<int> places;
+    for (int i = MinBrokenPiece; i <= word.size() - MinBrokenPiece; ++i) {
+        const QChar before = word.at(i - 1);
+        const QChar after = word.at(i);
+        if (before.isLetter() && after.isLetter()) // not inside a surrogate pair nor before a mark
+            places.append(i);
+    }
+    if (word.contains(WordJoiner) || word.contains(SoftHyphen))
+        places.clear();
+    return places;
+}
+
+// The words of the block that could still be broken, with the widths they are drawn at.
+QVector<LaidOutWord> breakableWords(const QTextBlock &block)
+{
+    QVector<LaidOutWord> words;
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return words;
+    const QString text = block.text();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    int start = 0;
+    for (int end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        const int length = end - start;
+        if (length >= 2 * MinBrokenPiece && text.at(start).isLetter()
+            && !hyphenPlaces(text.mid(start, length)).isEmpty()) {
+            const QTextLine line = layout->lineForTextPosition(start);
+            if (line.isValid() && end <= line.textStart() + line.textLength()) {
+                const qreal a = line.cursorToX(start);
+                const qreal b = line.cursorToX(end);
+                words.append({ block.position() + start, length, qMin(a, b), qMax(a, b) });
+            }
+        }
+        start = end;
+    }
+    return words;
+}
+
+// Soft hyphens between the letters of the word: it may break there, with a hyphen at the break.
+void breakWord(QTextDocument *document, const LaidOutWord &word)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(word.position);
+    cursor.setPosition(word.position + word.length, QTextCursor::KeepAnchor);
+    const QVector<int> places = hyphenPlaces(cursor.selectedText());
+    for (auto it = places.crbegin(); it != places.crend(); ++it) {
+        cursor.setPosition(word.position + *it);
+        QTextCharFormat format = cursor.charFormat();
+        format.setProperty(InsertedBreakProperty, true);
+        cursor.insertText(QString(SoftHyphen), format);
+    }
+}
+
+// The soft hyphens breakWord put between `from` and `to`, taken out again.
+void removeInsertedBreaks(QTextDocument *document, int from, int to)
+{
+    QVector<int> positions;
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().hasProperty(InsertedBreakProperty))
+                for (int i = 0; i < fragment.length(); ++i)
+                    if (document->characterAt(fragment.position() + i) == SoftHyphen)
+                        positions.append(fragment.position() + i);
+        }
+    QTextCursor cursor(document);
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     }
 }
 
@@ -194,8 +294,9 @@ void restoreTableTextSizes(QTextDocument *document)
             if (!format.hasProperty(OwnPixelSizeProperty) && !format.hasProperty(OwnPointSizeProperty))
                 continue;
             const TextSize size = sizeOfFragment(document, fragment);
-            if (size.own > 0 && !(qFuzzyCompare(size.current, size.own)
-                                  && qFuzzyCompare(format.doubleProperty(FittedSizeProperty), size.own)))
+            if (size.own > 0
+                && !(qFuzzyCompare(size.current, size.own)
+                     && qFuzzyCompare(format.doubleProperty(FittedSizeProperty), size.own)))
                 changes.append({ fragment.position(), fragment.length(), size.inPixels, size.own });
         }
     }
@@ -215,15 +316,21 @@ void scaleTableText(QTextDocument *document, const QVector<SizedText> &sizes, qr
     edit.endEditBlock();
 }
 
-qreal tableWidth(QTextDocument *document, QTextTable *table)
+// A table in the smallest print that still comes out up to a pixel wider than the text is taken as
+// fitting: the layout gives a frame a width of whole pixels, the text has the width the margins
+// leave. Broken words or the table's own text for that pixel would be far worse.
+constexpr qreal FrameLeeway = 1;
+
+// How much wider than `width` the table is laid out; 0 or less when it fits.
+qreal tableOverflow(QTextDocument *document, QTextTable *table, qreal width)
 {
-    return document->documentLayout()->frameBoundingRect(table).width();
+    return document->documentLayout()->frameBoundingRect(table).width() - width;
 }
 
 // Sets the table's text to `scale` times its own sizes and lays it out at its own width, or, for a
 // fixed width, narrowed by as much as the layout reaches past `width`: a table of many columns
-// with collapsed borders comes out a pixel or two wider than its fixed width. Returns the width
-// it is laid out at.
+// with collapsed borders comes out a pixel or two wider than its fixed width. Returns how much
+// wider than `width` it is laid out.
 qreal layTableOut(QTextDocument *document, QTextTable *table, const QVector<SizedText> &sizes,
                   const QTextLength &ownWidth, qreal scale, qreal width)
 {
@@ -234,34 +341,54 @@ qreal layTableOut(QTextDocument *document, QTextTable *table, const QVector<Size
     }
     if (!sizes.isEmpty())
         scaleTableText(document, sizes, scale);
-    qreal current = tableWidth(document, table);
-    if (current > width && ownWidth.type() == QTextLength::FixedLength) {
+    qreal overflow = tableOverflow(document, table, width);
+    // Twice at most: the frame's width comes out on whole pixels.
+    for (int pass = 0; pass < 2 && overflow > 0 && ownWidth.type() == QTextLength::FixedLength; ++pass) {
         format.setWidth(
-            QTextLength(QTextLength::FixedLength, qMax(0.0, ownWidth.rawValue() - (current - width))));
+            QTextLength(QTextLength::FixedLength, qMax(0.0, format.width().rawValue() - overflow)));
         table->setFormat(format);
-        current = tableWidth(document, table);
+        overflow = tableOverflow(document, table, width);
     }
-    return current;
+    return overflow;
 }
 
-// Whether `table` had to be changed to fit `width` (its words whole).
+// Whether `table` had to be changed to fit `width`.
 bool fitTable(QTextDocument *document, QTextTable *table, qreal width)
 {
-    qreal current = tableWidth(document, table);
-    if (current <= width)
+    qreal overflow = tableOverflow(document, table, width);
+    if (overflow <= 0)
         return false;
     const QTextLength ownWidth = table->format().width();
     const QVector<SizedText> sizes = sizesOfTable(document, table);
     // At its own size first (only the borders too wide), then smaller text, 5 % at a time.
     const int steps = qRound((1 - ReportText::TableFontFloor) / 0.05);
-    for (int step = 0; step <= steps && current > width; ++step)
-        current = layTableOut(document, table, step == 0 ? QVector<SizedText>() : sizes, ownWidth,
-                              1 - 0.05 * step, width);
-    if (current > width) {
-        // Not the text's doing (a picture wider than the page) or a word too long even at the
-        // smallest size: smaller text would not help, the table keeps its own.
-        current = layTableOut(document, table, sizes, ownWidth, 1, width);
-        DebugLogger::Helper() << "Report table" << current << "px wide on a text width of" << width << "px";
+    for (int step = 0; step <= steps && overflow > 0; ++step)
+        overflow = layTableOut(document, table, step == 0 ? QVector<SizedText>() : sizes, ownWidth,
+                               1 - 0.05 * step, width);
+    // Words too long even in the smallest print: as the last resort they are broken, the widest
+    // first and one at a time, until the table fits (a table that runs past the page is text no
+    // one can read).
+    while (overflow > FrameLeeway) {
+        QVector<LaidOutWord> words;
+        for (QTextBlock block = document->findBlock(table->firstPosition());
+             block.isValid() && block.position() <= table->lastPosition(); block = block.next())
+            words += breakableWords(block);
+        if (words.isEmpty())
+            break;
+        breakWord(
+            document,
+            *std::max_element(words.cbegin(), words.cend(), [](const LaidOutWord &a, const LaidOutWord &b) {
+                return a.width() < b.width();
+            }));
+        overflow = layTableOut(document, table, QVector<SizedText>(), ownWidth, 1, width);
+    }
+    if (overflow > FrameLeeway) {
+        // Not the text's doing (a picture wider than the page, a word of one script that holds
+        // together): the table keeps its own text, whole.
+        removeInsertedBreaks(document, table->firstPosition(), table->lastPosition());
+        overflow = layTableOut(document, table, sizes, ownWidth, 1, width);
+        DebugLogger::Helper() << "Report table" << width + overflow << "px wide on a text width of" << width
+                              << "px";
     }
     return true;
 }
@@ -279,6 +406,54 @@ bool fitPicture(QTextImageFormat &format, qreal width)
     format.setWidth(wantedWidth);
     format.setHeight(wantedHeight);
     return true;
+}
+
+// The size a picture is drawn at: its format's width and height, or where one or both are
+// missing, the picture's own pixels (a side given keeps the proportions). Empty when the document
+// has no such picture.
+QSizeF drawnPictureSize(QTextDocument *document, const QTextImageFormat &format)
+{
+    const bool hasWidth = format.width() > 0;
+    const bool hasHeight = format.height() > 0;
+    if (hasWidth && hasHeight)
+        return QSizeF(format.width(), format.height());
+    const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(format.name()));
+    QImage image;
+    if (resource.userType() == QMetaType::QImage)
+        image = resource.value<QImage>();
+    else if (resource.userType() == QMetaType::QPixmap)
+        image = resource.value<QPixmap>().toImage();
+    else if (resource.userType() == QMetaType::QByteArray)
+        image = QImage::fromData(resource.toByteArray());
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return QSizeF();
+    const QSizeF own = QSizeF(image.size()) / image.devicePixelRatio();
+    if (hasWidth)
+        return QSizeF(format.width(), format.width() * own.height() / own.width());
+    if (hasHeight)
+        return QSizeF(format.height() * own.width() / own.height(), format.height());
+    return own;
+}
+
+// The pictures of the document's characters `from` to `to` at their own sizes where those are at
+// most `width`, else `width` wide. A picture seen for the first time takes the size it is drawn
+// at as its own.
+void limitPictures(QTextDocument *document, qreal width, int from, int to)
+{
+    changeDocumentPictures(
+        document,
+        [document, width](QTextImageFormat &format) {
+            const bool known = format.hasProperty(OwnWidthProperty);
+            if (!known) {
+                const QSizeF size = drawnPictureSize(document, format);
+                if (size.isEmpty())
+                    return false; // no picture to draw: the document draws its placeholder
+                format.setProperty(OwnWidthProperty, size.width());
+                format.setProperty(OwnHeightProperty, size.height());
+            }
+            return fitPicture(format, width) || !known;
+        },
+        from, to);
 }
 
 } // namespace
@@ -357,12 +532,39 @@ int fitTablesToWidth(QTextDocument *document, qreal width)
     return fitIn(document->rootFrame());
 }
 
+int breakOverlongWords(QTextDocument *document, qreal width)
+{
+    if (!document || width <= 0 || document->pageSize().width() <= 0)
+        return 0;
+    document->pageCount(); // laid out to its end
+    const QTextFrameFormat root = document->rootFrame()->frameFormat();
+    const qreal left = root.leftMargin() + root.border() + root.padding();
+    // A word runs past the text only where it does not fit on a line of its own.
+    QVector<LaidOutWord> overlong;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (QTextCursor(block).currentFrame() != document->rootFrame())
+            continue; // in a table: fitTablesToWidth's
+        const qreal x = block.layout()->position().x();
+        for (const LaidOutWord &word : breakableWords(block))
+            if (x + word.right > left + width + 0.5 || x + word.left < left - 0.5)
+                overlong.append(word);
+    }
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    // From the end, so that the places found earlier stay where they are.
+    for (auto it = overlong.crbegin(); it != overlong.crend(); ++it)
+        breakWord(document, *it);
+    edit.endEditBlock();
+    return overlong.size();
+}
+
 void limitToWidth(QTextDocument *document, qreal width)
 {
     if (!document || width <= 0)
         return;
     QTextCursor edit(document);
     edit.beginEditBlock();
+    removeInsertedBreaks(document, 0, document->characterCount());
     restoreTableTextSizes(document);
     const QList<QTextFrame *> children = document->rootFrame()->childFrames();
     for (QTextFrame *frame : children) {
@@ -391,17 +593,14 @@ void limitToWidth(QTextDocument *document, qreal width)
             table->setFormat(format);
         }
     }
-    changeDocumentPictures(document, [width](QTextImageFormat &format) {
-        const bool known = format.hasProperty(OwnWidthProperty);
-        if (!known) {
-            if (format.width() <= 0 || format.height() <= 0)
-                return false; // drawn at the picture's own size, which is not known here
-            format.setProperty(OwnWidthProperty, format.width());
-            format.setProperty(OwnHeightProperty, format.height());
-        }
-        return fitPicture(format, width) || !known;
-    });
+    limitPictures(document, width, 0, INT_MAX);
     edit.endEditBlock();
+}
+
+void limitAddedPictures(QTextDocument *document, qreal width, int from, int to)
+{
+    if (document && width > 0)
+        limitPictures(document, width, from, to);
 }
 
 void setPictureSize(QTextImageFormat &format, const QSizeF &size, qreal width)

@@ -14,7 +14,9 @@
 //   face whose oblique has Latin, Greek and Cyrillic only).
 // - On a page, a table whose whole words need more room than the page's text width (long
 //   compound headings in German or Greek) has its text set smaller, a step at a time, until it
-//   fits; a hyphen already in a word remains a place to break. Words are never split and a table
+//   fits; a hyphen already in a word remains a place to break. Only where the smallest print is
+//   still too wide (wide side margins) are words broken, the widest first, with a hyphen at the
+//   break; a word wider than the text on its own (a title in large print) is broken so too. A table
 //   never reaches past the text; nor does a picture, which is drawn smaller where it would.
 
 #include <QString>
@@ -39,20 +41,33 @@ void uprightWhereItalicLacksGlyphs(QTextDocument *document);
 // Every table of the document, laid out on its pages, at most `width` wide: a table of a fixed
 // width that its collapsed borders push a pixel or two past is narrowed by that much; a table
 // whose whole words do not fit has the text of its cells set smaller, 5 % at a time, down to
-// TableFontFloor of its size. Returns how many tables were set smaller or tried to be. Applied after the
-// document's page size and margins are set; a table still too wide at the smallest size (a picture wider than
-// the page, a very long name) keeps its text's own size, its words whole, and is logged.
+// TableFontFloor of its size, and where that is not enough its widest words are broken, one after
+// the other, with a hyphen where they break (three letters or more on each line). Returns how many
+// tables were set smaller or tried to be. Applied after the document's page size and margins are
+// set; a table still too wide (a picture wider than the page, a word that holds together) keeps
+// its text's own size, its words whole, and is logged.
 int fitTablesToWidth(QTextDocument *document, qreal width);
+// Words outside tables that are wider than their line on their own (a title in large print on wide
+// side margins) become breakable as the tables' are. Applied after fitTablesToWidth; returns how
+// many words. limitToWidth takes every break back out, so that other margins break afresh.
+int breakOverlongWords(QTextDocument *document, qreal width);
 // Small print rather than cut words: on wide side margins (35 mm on A4) the comparison report's
 // enneagram legend, eleven columns of whole words, needs its text at 45 % in Russian and Swedish.
 constexpr qreal TableFontFloor = 0.4;
 
 // Pictures and the tables of the root frame at their own widths where those are at most `width`,
 // else at `width` (a picture keeping its proportions): the document's pictures and tables as they
-// were first seen by this function, for a text `width` wide, and the text fitTablesToWidth set
-// smaller at its own size again. Laid out again on other margins the document then fits the new
-// text as it fitted the old one, and on the first margins it is as it was; fitTablesToWidth follows.
+// were first seen by this function (a picture without a size at its pixel size), for a text
+// `width` wide, the text fitTablesToWidth set smaller at its own size again and the words it or
+// breakOverlongWords broke whole again. Laid out again on other margins the document then fits
+// the new text as it fitted the old one, and on the first margins it is as it was;
+// fitTablesToWidth follows.
 void limitToWidth(QTextDocument *document, qreal width);
+
+// The pictures among the document's characters `from` to `to` that the user added since (inserted,
+// pasted, dropped) take the size they are drawn at as their own, a picture without a width and
+// height its pixel size, and are drawn at most `width` wide, as limitToWidth draws the others.
+void limitAddedPictures(QTextDocument *document, qreal width, int from, int to);
 
 // The size the user gave a picture becomes its own, the one limitToWidth gives back where the text
 // has room for it; drawn at most `width` wide (0: no limit).
