@@ -198,8 +198,6 @@ private:
     bool m_addSpaceToBottom = true;
     bool m_resizePending = true;
     bool m_loading = false;
-    // Set while the text edit may start dragging the selection.
-    bool m_startingDrag = false;
     double m_lineWidth = 1;
     // The text width the tables and pictures were last fitted to (page mode).
     double m_fittedWidth = -1;

@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -476,8 +475,6 @@ void ExtTextEdit::mouseMoveEvent(QMouseEvent *event)
         }
     }
     hideResizeFrame();
-    // A drag of the selection starts inside the text edit's handling of this move.
-    const QScopedValueRollback<bool> dragging(m_startingDrag, event->buttons().testFlag(Qt::LeftButton));
     QTextEdit::mouseMoveEvent(event);
 }
 
