@@ -56,6 +56,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestEditDocumentWindow : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,8 @@ private slots:
     void cutAllAndPaste();
     void addedPictureFitsText_data();
     void addedPictureFitsText();
+    void picturesGoWithCopiedText_data();
+    void picturesGoWithCopiedText();
     void formatting();
     void actionsRunOnce_data();
     void actionsRunOnce();
@@ -105,7 +109,10 @@ private:
     static QString run(const QString &program, const QStringList &arguments);
     // A shown window holding the test report; deleted by the caller (or by closing).
     EditDocumentWindow *makeWindow(const QString &title = QStringLiteral("Full report 2026-12-14"),
-                                   int paragraphs = 70, const QString &html = QString());
+                                   int paragraphs = 70, const QString &html = QString(),
+                                   const QColor &chartColour = QColor(20, 120, 200));
+    // The colours at the centres of the pictures a PDF draws.
+    QList<QColor> pdfPictureColours(const QString &pdfPath);
     // The words of the PDF with where they stand: "word x y" a line, in points to a tenth.
     static QStringList placedWords(const QString &pdfPath);
     static QAction *action(EditDocumentWindow *window, const char *name)
@@ -160,11 +167,11 @@ QString TestEditDocumentWindow::run(const QString &program, const QStringList &a
 }
 
 EditDocumentWindow *TestEditDocumentWindow::makeWindow(const QString &title, int paragraphs,
-                                                       const QString &html)
+                                                       const QString &html, const QColor &chartColour)
 {
     auto *window = new EditDocumentWindow(QStringLiteral("energyfullreport"));
     QImage chart(240, 120, QImage::Format_RGB32);
-    chart.fill(QColor(20, 120, 200));
+    chart.fill(chartColour);
     window->addImageResources({ { QUrl(QStringLiteral("reportimage://chart")), chart } });
     window->loadHtml(html.isEmpty() ? reportHtml(paragraphs) : html, title);
     window->show();
@@ -688,6 +695,142 @@ void TestEditDocumentWindow::addedPictureFitsText()
                 && it.fragment().charFormat().toImageFormat().name() == added.name())
                 QVERIFY2(qAbs(it.fragment().charFormat().toImageFormat().width() - textWidth()) <= 1,
                          qPrintable(QString::number(it.fragment().charFormat().toImageFormat().width())));
+}
+
+QList<QColor> TestEditDocumentWindow::pdfPictureColours(const QString &pdfPath)
+{
+    QTemporaryDir pictures(m_dir.filePath(QStringLiteral("pdfimages-XXXXXX")));
+    if (!pictures.isValid())
+        return {};
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"),
+                  { QStringLiteral("-png"), pdfPath, pictures.filePath(QStringLiteral("p")) });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QList<QColor> colours;
+    const QStringList files
+        = QDir(pictures.path()).entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QImage image(pictures.filePath(file));
+        if (!image.isNull())
+            colours.append(image.pixelColor(image.width() / 2, image.height() / 2));
+    }
+    return colours;
+}
+
+void TestEditDocumentWindow::picturesGoWithCopiedText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("copy and paste into another report") << "copy";
+    QTest::newRow("the copied report closed before the paste") << "close";
+    QTest::newRow("a pasted picture copied on") << "pasted";
+    QTest::newRow("cut and paste in one report") << "same";
+}
+
+// Two reports name their pictures alike ("aura.png" in every full report). Text copied with its
+// pictures from one report into another brings the pictures it shows: the other report's picture of
+// the same name took their place on the sheets and in the PDF, and a picture pasted into the first
+// came as the error picture.
+void TestEditDocumentWindow::picturesGoWithCopiedText()
+{
+    QFETCH(QString, how);
+    auto dialogs = ScriptedDialogHandler::install();
+    const QColor red(220, 30, 30);
+    const QColor blue(20, 120, 200);
+    const QColor green(40, 190, 60);
+    std::unique_ptr<EditDocumentWindow> first(makeWindow(QStringLiteral("First scan"), 4, QString(), red));
+    std::unique_ptr<EditDocumentWindow> second(makeWindow(QStringLiteral("Second scan"), 4, QString(), blue));
+    QVERIFY(first && second);
+    ExtTextEdit *from = first->editor();
+    EditDocumentWindow *target = how == QLatin1String("same") ? first.get() : second.get();
+    ExtTextEdit *to = target->editor();
+    QList<QColor> expected { red };
+    if (how == QLatin1String("pasted")) {
+        // A picture of the user's own, pasted into the first report first.
+        QImage own(160, 90, QImage::Format_RGB32);
+        own.fill(green);
+        from->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setImage(own);
+        action(first.get(), "actionPaste")->trigger();
+        expected.append(green);
+    }
+    // The first paragraphs with the chart, as a user selects them: from the start, Shift+Down.
+    from->setFocus();
+    from->moveCursor(QTextCursor::Start);
+    if (how == QLatin1String("pasted"))
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+    else
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(from, Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(from->textCursor().hasSelection());
+    action(first.get(), how == QLatin1String("same") ? "actionCut" : "actionCopy")->trigger();
+    if (how == QLatin1String("close")) {
+        QVERIFY(first->close());
+        first.reset();
+    }
+
+    to->setFocus();
+    to->moveCursor(QTextCursor::End);
+    const int start = to->textCursor().position();
+    action(target, "actionPaste")->trigger();
+    QCoreApplication::sendPostedEvents();
+
+    // Every picture of the pasted text shows what it showed where it was copied, on the sheets
+    // and in the PDF; the report's own chart keeps its own.
+    QList<QColor> pasted;
+    for (QTextBlock block = to->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            const QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QImage shown = to->getFragmentImage(format);
+            QVERIFY(!shown.isNull());
+            const QColor colour = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+            if (fragment.position() < start) {
+                QCOMPARE(colour, blue);
+                continue;
+            }
+            QVERIFY2(expected.contains(colour),
+                     qPrintable(QStringLiteral("%1 shows %2 at %3 px")
+                                    .arg(format.name(), colour.name())
+                                    .arg(shown.width())));
+            // Within one report a moved picture keeps its name.
+            if (how == QLatin1String("same"))
+                QCOMPARE(format.name(), QStringLiteral("reportimage://chart"));
+            pasted.append(colour);
+        }
+    QCOMPARE(pasted.size(), expected.size());
+
+    const QString pdf = QStringLiteral(LUMETRA_TEST_OUT "/copied_pictures_%1.pdf").arg(how);
+    QFile::remove(pdf);
+    dialogs->handler->answerFile(pdf);
+    action(target, "actionSave")->trigger();
+    QVERIFY(QFile::exists(pdf));
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12
+            && qAbs(a.blue() - b.blue()) <= 12;
+    };
+    // (The sheets' own logo is a picture of the PDF too.)
+    QStringList drawn;
+    const QList<QColor> colours = pdfPictureColours(pdf);
+    for (const QColor &colour : colours)
+        drawn.append(colour.name());
+    for (const QColor &colour : expected)
+        QVERIFY2(
+            std::count_if(colours.cbegin(), colours.cend(), [&](const QColor &c) { return near(c, colour); })
+                == std::count(expected.cbegin(), expected.cend(), colour),
+            qPrintable(QStringLiteral("%1 in %2").arg(colour.name(), drawn.join(QLatin1Char(' ')))));
+
+    // Undo takes the pasted text back, pictures and all.
+    action(target, "actionUndo")->trigger();
+    if (how != QLatin1String("same")) {
+        int left = 0;
+        for (QTextBlock block = to->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                left += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+        QCOMPARE(left, 1);
+    }
 }
 
 void TestEditDocumentWindow::formatting()

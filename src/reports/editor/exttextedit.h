@@ -170,8 +170,12 @@ private slots:
 
 private:
     void initImageEditing();
-    // Pastes or drops text as the text edit does, in one undo step with what it changes afterwards.
-    void insertText(const QMimeData *source);
+    // Pastes or drops text as the text edit does, in one undo step with what it changes afterwards;
+    // `copied` is what the clipboard or the drag holds (the pictures another report copied with it).
+    void insertText(const QMimeData *source, const QMimeData *copied);
+    // The pictures another report copied with the text now between `from` and `to` become this
+    // document's own, under new names.
+    void takeCopiedPictures(const QMimeData *copied, int from, int to);
     void hideResizeFrame();
     void resizeRubberBand(const QPoint &p);
     void updateViewportMargins();

@@ -4,6 +4,7 @@
 #include "exttextedit.h"
 
 #include "copiedtext.h"
+#include "drawingutils.h"
 #include "exttextbrowser.h"
 #include "reporttext.h"
 #include "resizeimagedialog.h"
@@ -18,11 +19,14 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -36,6 +40,26 @@
 namespace {
 
 const QString JoinedHtmlFormat = QStringLiteral("application/x-lumetra-report-html");
+
+// What a report editor copies or drags also carries the pictures of its selection. The copied
+// markup names them by the copying document's own resource names ("aura.png", "dropped_image_3"),
+// which another report gives other pictures or none: pasted there, the markup alone showed that
+// report's aura in place of the copied one, or the error picture. Only this process reads them,
+// from the very object it put on the clipboard or into the drag.
+class ReportMimeData : public QMimeData
+{
+    Q_OBJECT
+public:
+    QPointer<const QTextDocument> source;
+    QMap<QString, QVariant> pictures;
+};
+
+// Built-in pictures are the same in every document.
+bool isBuiltInPicture(const QString &name)
+{
+    return name.startsWith(QLatin1String(":/")) || name.startsWith(QLatin1String("qrc:"))
+        || name.startsWith(QLatin1String("data:"));
+}
 
 } // namespace
 
@@ -124,7 +148,7 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
     if (source->hasFormat(JoinedHtmlFormat)) {
         QMimeData joined;
         joined.setHtml(QString::fromUtf8(source->data(JoinedHtmlFormat)));
-        insertText(&joined);
+        insertText(&joined, source);
         return;
     }
     if (source->hasImage()) {
@@ -142,10 +166,10 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
         }
         return;
     }
-    insertText(source);
+    insertText(source, source);
 }
 
-void ExtTextEdit::insertText(const QMimeData *source)
+void ExtTextEdit::insertText(const QMimeData *source, const QMimeData *copied)
 {
     QTextDocument *doc = document();
     const QTextCursor cursor = textCursor();
@@ -174,6 +198,7 @@ void ExtTextEdit::insertText(const QMimeData *source)
     QTextCursor edit(doc);
     edit.beginEditBlock();
     QTextEdit::insertFromMimeData(source);
+    takeCopiedPictures(copied, from, textCursor().position());
     // Pictures of pasted HTML, with or without a size, no wider than the text either.
     if (m_pageMode && m_fittedWidth > 0)
         ReportText::limitAddedPictures(doc, m_fittedWidth, from, textCursor().position());
@@ -192,11 +217,31 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     std::unique_ptr<QMimeData> selected(QTextEdit::createMimeDataFromSelection());
     if (!selected)
         return nullptr;
-    QMimeData *data = copiedMimeData(*selected);
-    if (data->hasHtml())
-        data->setHtml(data->html().remove(QChar(0x00ad)));
-    if (data->hasText())
-        data->setText(data->text().remove(QChar(0x00ad)));
+    const std::unique_ptr<QMimeData> plain(copiedMimeData(*selected));
+    auto *data = new ReportMimeData;
+    if (plain->hasHtml())
+        data->setHtml(plain->html().remove(QChar(0x00ad)));
+    if (plain->hasText())
+        data->setText(plain->text().remove(QChar(0x00ad)));
+    data->source = document();
+    const QTextCursor cursor = textCursor();
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().isImageFormat() || fragment.position() < from
+                || fragment.position() >= to)
+                continue;
+            const QString name = fragment.charFormat().toImageFormat().name();
+            if (isBuiltInPicture(name) || data->pictures.contains(name))
+                continue;
+            const QVariant picture = document()->resource(QTextDocument::ImageResource, QUrl(name));
+            if (picture.isValid())
+                data->pictures.insert(name, picture);
+        }
+    }
     // Text moved or copied to another place of a report stays as it read there: held together,
     // and right to left a value keeps its unit on the side it had. The drag or the clipboard
     // carries it with those characters too, in a flavour only a report editor reads. Not with the
@@ -205,6 +250,31 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     if (selected->hasHtml())
         data->setData(JoinedHtmlFormat, selected->html().remove(QChar(0x00ad)).toUtf8());
     return data;
+}
+
+void ExtTextEdit::takeCopiedPictures(const QMimeData *copied, int from, int to)
+{
+    const auto *report = qobject_cast<const ReportMimeData *>(copied);
+    if (!report || report->source == document() || report->pictures.isEmpty())
+        return;
+    // From another report (or one closed since): each picture becomes this document's own under a
+    // new name, as a pasted picture.
+    QHash<QString, QString> names;
+    for (auto it = report->pictures.cbegin(); it != report->pictures.cend(); ++it) {
+        const QString name = nextDroppedImageName();
+        document()->addResource(QTextDocument::ImageResource, QUrl(name), it.value());
+        names.insert(it.key(), name);
+    }
+    changeDocumentPictures(
+        document(),
+        [&names](QTextImageFormat &format) {
+            const auto found = names.constFind(format.name());
+            if (found == names.cend())
+                return false;
+            format.setName(*found);
+            return true;
+        },
+        from, to);
 }
 
 void ExtTextEdit::dropImage(const QUrl &url, const QImage &image) const
@@ -547,3 +617,5 @@ void ExtTextEdit::contextMenuEvent(QContextMenuEvent *event)
     }
     QTextEdit::contextMenuEvent(event);
 }
+
+#include "exttexteditimages.moc"
