@@ -316,6 +316,22 @@ void fillImageWithNoise(QImage &image)
     }
 }
 
+void forEachDocumentPicture(const QTextDocument *document, int from, int to,
+                            const std::function<void(const QTextFragment &)> &visit)
+{
+    if (!document)
+        return;
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat() && fragment.position() >= from
+                && fragment.position() < to)
+                visit(fragment);
+        }
+    }
+}
+
 void changeDocumentPictures(QTextDocument *document, const std::function<bool(QTextImageFormat &)> &change,
                             int from, int to)
 {
@@ -334,18 +350,11 @@ void changeDocumentPictures(QTextDocument *document, const std::function<bool(QT
         QTextImageFormat format;
     };
     QVector<ChangedPicture> pictures;
-    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || !fragment.charFormat().isImageFormat() || fragment.position() < from
-                || fragment.position() >= to)
-                continue;
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            if (change(format))
-                pictures.append({ fragment.position(), fragment.length(), format });
-        }
-    }
+    forEachDocumentPicture(document, from, to, [&](const QTextFragment &fragment) {
+        QTextImageFormat format = fragment.charFormat().toImageFormat();
+        if (change(format))
+            pictures.append({ fragment.position(), fragment.length(), format });
+    });
     for (const ChangedPicture &picture : qAsConst(pictures)) {
         QTextCursor cursor(document);
         cursor.setPosition(picture.position);

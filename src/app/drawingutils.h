@@ -20,6 +20,7 @@
 #include <functional>
 
 class QPainter;
+class QTextFragment;
 class QTextImageFormat;
 class QTextDocument;
 
@@ -80,6 +81,10 @@ QImage toGreyIndexedImage(const QImage &image);
 void eraseCircleOnQImage(QImage &image, int cx, int cy, unsigned radius, bool toBlack);
 void fillImageWithNoise(QImage &image);
 void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bool fitToPage);
+// Calls `visit` with every picture of the document whose character stands from `from` up to
+// (without) `to`, in the document's order.
+void forEachDocumentPicture(const QTextDocument *document, int from, int to,
+                            const std::function<void(const QTextFragment &)> &visit);
 // Every picture of the document (or of its characters `from` to `to`) whose format `change` changes
 // (returning true) gets the changed format, in one edit block.
 void changeDocumentPictures(QTextDocument *document, const std::function<bool(QTextImageFormat &)> &change,

@@ -227,21 +227,14 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     const QTextCursor cursor = textCursor();
     const int from = cursor.selectionStart();
     const int to = cursor.selectionEnd();
-    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || !fragment.charFormat().isImageFormat() || fragment.position() < from
-                || fragment.position() >= to)
-                continue;
-            const QString name = fragment.charFormat().toImageFormat().name();
-            if (isBuiltInPicture(name) || data->pictures.contains(name))
-                continue;
-            const QVariant picture = document()->resource(QTextDocument::ImageResource, QUrl(name));
-            if (picture.isValid())
-                data->pictures.insert(name, picture);
-        }
-    }
+    forEachDocumentPicture(document(), from, to, [this, data](const QTextFragment &fragment) {
+        const QString name = fragment.charFormat().toImageFormat().name();
+        if (isBuiltInPicture(name) || data->pictures.contains(name))
+            return;
+        const QVariant picture = document()->resource(QTextDocument::ImageResource, QUrl(name));
+        if (picture.isValid())
+            data->pictures.insert(name, picture);
+    });
     // Text moved or copied to another place of a report stays as it read there: held together,
     // and right to left a value keeps its unit on the side it had. The drag or the clipboard
     // carries it with those characters too, in a flavour only a report editor reads. Not with the
