@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +16,8 @@
 #include <QTextFormat>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
+#include <QVariant>
 
 #include <climits>
 #include <cmath>
@@ -313,6 +316,23 @@ void fillImageWithNoise(QImage &image)
         uchar *line = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x)
             line[x] = gaussNoise().next();
+    }
+}
+
+QImage documentPicture(const QTextDocument *document, const QString &name)
+{
+    if (!document)
+        return QImage();
+    const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(name));
+    switch (resource.userType()) {
+    case QMetaType::QImage:
+        return resource.value<QImage>();
+    case QMetaType::QPixmap:
+        return resource.value<QPixmap>().toImage();
+    case QMetaType::QByteArray:
+        return QImage::fromData(resource.toByteArray());
+    default:
+        return QImage();
     }
 }
 

@@ -81,6 +81,9 @@ QImage toGreyIndexedImage(const QImage &image);
 void eraseCircleOnQImage(QImage &image, int cx, int cy, unsigned radius, bool toBlack);
 void fillImageWithNoise(QImage &image);
 void correctDocumentElementSizes(QTextDocument *document, int dpiX, int dpiY, bool fitToPage);
+// The picture the document holds or loads under `name` (a QImage, QPixmap or encoded bytes);
+// null when it has none.
+QImage documentPicture(const QTextDocument *document, const QString &name);
 // Calls `visit` with every picture of the document whose character stands from `from` up to
 // (without) `to`, in the document's order.
 void forEachDocumentPicture(const QTextDocument *document, int from, int to,

@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -379,17 +378,7 @@ QTextImageFormat ExtTextEdit::getFragmentImageFormat(const QTextFragment &fragme
 
 QImage ExtTextEdit::getFragmentImage(const QTextImageFormat &format) const
 {
-    const QVariant resource = document()->resource(QTextDocument::ImageResource, QUrl(format.name()));
-    switch (resource.userType()) {
-    case QMetaType::QImage:
-        return resource.value<QImage>();
-    case QMetaType::QPixmap:
-        return resource.value<QPixmap>().toImage();
-    case QMetaType::QByteArray:
-        return QImage::fromData(resource.toByteArray());
-    default:
-        return QImage();
-    }
+    return documentPicture(document(), format.name());
 }
 
 QSize ExtTextEdit::getFragmentImageSize(const QTextImageFormat &format) const

@@ -6,7 +6,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPixmap>
 #include <QSizeF>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -16,8 +15,6 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTextTable>
-#include <QUrl>
-#include <QVariant>
 #include <QVector>
 
 #include <algorithm>
@@ -417,14 +414,7 @@ QSizeF drawnPictureSize(QTextDocument *document, const QTextImageFormat &format)
     const bool hasHeight = format.height() > 0;
     if (hasWidth && hasHeight)
         return QSizeF(format.width(), format.height());
-    const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(format.name()));
-    QImage image;
-    if (resource.userType() == QMetaType::QImage)
-        image = resource.value<QImage>();
-    else if (resource.userType() == QMetaType::QPixmap)
-        image = resource.value<QPixmap>().toImage();
-    else if (resource.userType() == QMetaType::QByteArray)
-        image = QImage::fromData(resource.toByteArray());
+    const QImage image = documentPicture(document, format.name());
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return QSizeF();
     const QSizeF own = QSizeF(image.size()) / image.devicePixelRatio();
