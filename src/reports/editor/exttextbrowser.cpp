@@ -1,6 +1,7 @@
 #include "exttextbrowser.h"
 
 #include "debuglogger.h"
+#include "drawingutils.h"
 #include "informationlabel.h"
 #include "linkopener.h"
 #include "networkmanager.h"
@@ -324,13 +325,9 @@ void ExtTextBrowser::animationFrameChanged()
 
 void ExtTextBrowser::forEachPictureUrl(const std::function<void(const QUrl &)> &visit) const
 {
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat())
-                visit(QUrl(format.toImageFormat().name()));
-        }
-    }
+    forEachDocumentPicture(document(), 0, INT_MAX, [&visit](const QTextFragment &fragment) {
+        visit(QUrl(fragment.charFormat().toImageFormat().name()));
+    });
 }
 
 QMap<QUrl, QVariant> ExtTextBrowser::getImageResources() const

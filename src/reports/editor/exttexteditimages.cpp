@@ -216,12 +216,15 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     std::unique_ptr<QMimeData> selected(QTextEdit::createMimeDataFromSelection());
     if (!selected)
         return nullptr;
-    const std::unique_ptr<QMimeData> plain(copiedMimeData(*selected));
+    // Not with the soft hyphens in any flavour: they fit the words to where they stood, and the next
+    // fitting breaks them afresh where needed.
+    const QChar softHyphen(0x00ad);
+    const QString html = selected->hasHtml() ? selected->html().remove(softHyphen) : QString();
     auto *data = new ReportMimeData;
-    if (plain->hasHtml())
-        data->setHtml(plain->html().remove(QChar(0x00ad)));
-    if (plain->hasText())
-        data->setText(plain->text().remove(QChar(0x00ad)));
+    if (selected->hasHtml())
+        data->setHtml(withoutInvisibleMarks(html));
+    if (selected->hasText())
+        data->setText(withoutInvisibleMarks(selected->text().remove(softHyphen)));
     data->source = document();
     const QTextCursor cursor = textCursor();
     const int from = cursor.selectionStart();
@@ -236,11 +239,9 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     });
     // Text moved or copied to another place of a report stays as it read there: held together,
     // and right to left a value keeps its unit on the side it had. The drag or the clipboard
-    // carries it with those characters too, in a flavour only a report editor reads. Not with the
-    // soft hyphens, which fit the words to where they stood; the next fitting breaks them afresh
-    // where needed.
+    // carries it with those characters too, in a flavour only a report editor reads.
     if (selected->hasHtml())
-        data->setData(JoinedHtmlFormat, selected->html().remove(QChar(0x00ad)).toUtf8());
+        data->setData(JoinedHtmlFormat, html.toUtf8());
     return data;
 }
 
