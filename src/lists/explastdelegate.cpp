@@ -16,8 +16,13 @@ QPair<QRect, QRect> ExpLastDelegate::parts(const QStyleOptionViewItem &option, c
     // Measured as painted: from the row's own item option, as paint() hands it on.
     QStyleOptionViewItem base(option);
     initStyleOption(&base, index);
-    const int timeWidth = QStyledItemDelegate::sizeHint(base, index.sibling(index.row(), 2)).width();
-    return LabeledCellDelegate::splitParts(option.rect, option.direction, timeWidth);
+    return partsOf(base, index);
+}
+
+QPair<QRect, QRect> ExpLastDelegate::partsOf(const QStyleOptionViewItem &item, const QModelIndex &index) const
+{
+    const int timeWidth = QStyledItemDelegate::sizeHint(item, index.sibling(index.row(), 2)).width();
+    return LabeledCellDelegate::splitParts(item.rect, item.direction, timeWidth);
 }
 
 void ExpLastDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -26,7 +31,7 @@ void ExpLastDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QStyleOptionViewItem base(option);
     base.state &= ~QStyle::State_HasFocus;
     initStyleOption(&base, index);
-    const auto cellParts = parts(option, index);
+    const auto cellParts = partsOf(base, index);
     QStyleOptionViewItem name(base);
     name.rect = cellParts.first;
     QStyledItemDelegate::paint(painter, name, index.sibling(index.row(), 1));

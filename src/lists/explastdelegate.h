@@ -17,5 +17,8 @@ public:
     QPair<QRect, QRect> parts(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
+    // parts() from the row's item option as initStyleOption gives it (paint() has it already).
+    QPair<QRect, QRect> partsOf(const QStyleOptionViewItem &item, const QModelIndex &index) const;
+
     bool m_withProgress;
 };

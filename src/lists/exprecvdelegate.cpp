@@ -13,14 +13,19 @@ ExpRecvDelegate::ExpRecvDelegate(QWidget *parent, bool withProgress)
 
 QPair<QRect, QRect> ExpRecvDelegate::parts(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QRect cell = option.rect;
-    const int middle = (cell.top() + cell.bottom()) / 2;
-    const QRect lower(QPoint(cell.left(), middle + 1), QPoint(cell.right(), cell.bottom()));
     // Measured as painted: from the row's own item option, as paint() hands it on.
     QStyleOptionViewItem base(option);
     initStyleOption(&base, index);
-    const int timeWidth = QStyledItemDelegate::sizeHint(base, index.sibling(index.row(), 3)).width();
-    return LabeledCellDelegate::splitParts(lower, option.direction, timeWidth);
+    return partsOf(base, index);
+}
+
+QPair<QRect, QRect> ExpRecvDelegate::partsOf(const QStyleOptionViewItem &item, const QModelIndex &index) const
+{
+    const QRect cell = item.rect;
+    const int middle = (cell.top() + cell.bottom()) / 2;
+    const QRect lower(QPoint(cell.left(), middle + 1), QPoint(cell.right(), cell.bottom()));
+    const int timeWidth = QStyledItemDelegate::sizeHint(item, index.sibling(index.row(), 3)).width();
+    return LabeledCellDelegate::splitParts(lower, item.direction, timeWidth);
 }
 
 void ExpRecvDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -37,7 +42,7 @@ void ExpRecvDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     sender.font.setBold(true);
     QStyledItemDelegate::paint(painter, sender, index.sibling(index.row(), 1));
 
-    const auto lowerParts = parts(option, index);
+    const auto lowerParts = partsOf(base, index);
     QStyleOptionViewItem name(base);
     name.rect = lowerParts.first;
     QStyledItemDelegate::paint(painter, name, index.sibling(index.row(), 2));
