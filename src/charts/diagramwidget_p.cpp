@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -245,12 +246,14 @@ QVector<CircleText> circleTexts(const Circle &c, bool left, const QVector<double
     const auto circleX = [&](int j) {
         return c.center.x() - int(std::floor(double(j - minValue) * radius / (maxValue - minValue)));
     };
-    const auto clearOfValues = [&texts](const QRect &box) {
+    QVector<QPolygonF> valueCorners;
+    valueCorners.reserve(texts.size());
+    for (const CircleText &value : qAsConst(texts))
+        valueCorners.append(value.corners());
+    const auto clearOfValues = [&valueCorners](const QRect &box) {
         const QPolygonF around(QRectF(box).adjusted(-1, -1, 1, 1));
-        for (const CircleText &value : qAsConst(texts))
-            if (around.intersects(value.corners()))
-                return false;
-        return true;
+        return std::none_of(valueCorners.cbegin(), valueCorners.cend(),
+                            [&around](const QPolygonF &corners) { return around.intersects(corners); });
     };
     // The numbers at a step in a font; false in `apart` where two of them would read as one.
     const auto numbers = [&](int step, const QFont &numberFont, bool &apart) {
