@@ -263,27 +263,15 @@ int CaptureMethods::calculate(qint64 scanId)
         nodes.append(node);
         fingers.insert(image.finger);
     }
-    bool complete = false;
-    if (exptype == 2)
-        complete = fingers == QSet<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } && images.size() == 10;
-    else if (exptype == 4)
-        complete = fingers == QSet<int> { 3, 8 } && images.size() == 2;
-    else if (exptype == 8)
-        complete = !images.isEmpty();
-    if (!complete)
+    if (!isComplete(exptype, fingers, images.size()))
         return 5;
 
-    const QString deviceType = AddData::deviceType(images.first().adddata);
-    const ScanCalibration calibration = m_core.calibrationFor(chipId, deviceType);
-    ScanNode section;
-    QString error;
-    const bool ok = m_core.engine().calculate(exptype, images, nodes, calibration, &section, &error);
-    ScanNode result(QStringLiteral("result"));
-    result.addChild(section);
+    QString result;
+    const bool ok = calculateResult(exptype, chipId, images, nodes, &result);
     auto update = m_core.db().prepare("UPDATE scans SET state = ?, result = ?, modified = ? WHERE id = ?");
     update->bind(1, ok ? kStateCalculated : kStateFailed).bind(3, ServerCore::now()).bind(4, scanId);
     if (ok)
-        update->bind(2, result.toXml());
+        update->bind(2, result);
     else
         update->bindNull(2);
     if (!update->exec())
@@ -318,17 +306,31 @@ bool CaptureMethods::prepareFullScan(const QString &chipId, const QVector<Finger
         fingers.insert(image.finger);
         scan->calibrationKeys.append(calibration.key());
     }
-    if (fingers != QSet<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } || scan->images.size() != 10)
-        return false;
+    return isComplete(2, fingers, scan->images.size())
+        && calculateResult(2, chipId, scan->images, nodes, &scan->result);
+}
+
+bool CaptureMethods::isComplete(int exptype, const QSet<int> &fingers, int count)
+{
+    if (exptype == 2)
+        return fingers == QSet<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } && count == 10;
+    if (exptype == 4)
+        return fingers == QSet<int> { 3, 8 } && count == 2;
+    return exptype == 8 && count > 0;
+}
+
+bool CaptureMethods::calculateResult(int exptype, const QString &chipId, const QVector<FingerImage> &images,
+                                     const QVector<ScanNode> &nodes, QString *xml)
+{
     const ScanCalibration calibration
-        = m_core.calibrationFor(chipId, AddData::deviceType(scan->images.first().adddata));
+        = m_core.calibrationFor(chipId, AddData::deviceType(images.first().adddata));
     ScanNode section;
     QString error;
-    if (!m_core.engine().calculate(2, scan->images, nodes, calibration, &section, &error))
+    if (!m_core.engine().calculate(exptype, images, nodes, calibration, &section, &error))
         return false;
     ScanNode result(QStringLiteral("result"));
     result.addChild(section);
-    scan->result = result.toXml();
+    *xml = result.toXml();
     return true;
 }
 

@@ -48,6 +48,13 @@ private:
     bool loadScan(qint64 account, qint64 scanId, OpenScan *scan);
     // Analyses and stores one image of a scan; returns the analysis.
     FingerAnalysis storeFinger(qint64 scanId, const QString &chipId, const FingerImage &image);
+    // Whether the images of `fingers` (`count` of them) make a scan of kind `exptype` that can be
+    // calculated: all ten fingers of a full scan, the two of a quick one, any for a single finger.
+    static bool isComplete(int exptype, const QSet<int> &fingers, int count);
+    // The scan's results calculated with the calibration of its first image's device, as the
+    // "result" node's XML; false when the calculation failed (`xml` untouched).
+    bool calculateResult(int exptype, const QString &chipId, const QVector<FingerImage> &images,
+                         const QVector<ScanNode> &nodes, QString *xml);
 
     QJsonObject startExperiment(RpcCall &call);
     QJsonObject postNewFinger(RpcCall &call);
