@@ -130,6 +130,9 @@ void JSONTableView::enableDragAndDrop(bool enable, DragDropMode mode)
 void JSONTableView::adjustLoadingLabel()
 {
     m_loadingLabel->adjustSize();
+    // In a list narrower than the text the words wrap, instead of running past both edges.
+    if (m_loadingLabel->width() > width() && width() > 0)
+        m_loadingLabel->resize(width(), m_loadingLabel->heightForWidth(width()));
     m_loadingLabel->move((width() - m_loadingLabel->width()) / 2, (height() - m_loadingLabel->height()) / 2);
 }
 

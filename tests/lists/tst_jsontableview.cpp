@@ -67,6 +67,7 @@ private slots:
     void pageSizeFromHeight();
     void tooSmallViewDoesNotBlockLaterUpdates();
     void loadingAndErrorLabel();
+    void labelsInsideNarrowList();
     void keepsCurrentRowById();
     void reloadTellsWhereTheCurrentRowEnds_data();
     void reloadTellsWhereTheCurrentRowEnds();
@@ -171,6 +172,50 @@ void TestJsonTableView::loadingAndErrorLabel()
     QCOMPARE(view.loadingLabel()->text(),
              QStringLiteral("Error connect to server. Please check internet connection."));
     QCOMPARE(model.rowCount(), rows);
+}
+
+// The narrowest card list of the main window is about 110 px wide: Hungarian "Kérem, várjon..."
+// ran past both of its edges while the cards loaded; so does "Please wait..." in a list 80 px wide,
+// and the error message.
+void TestJsonTableView::labelsInsideNarrowList()
+{
+    CardsJSONModel model;
+    JSONTableView view(&model);
+    view.resize(80, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    InformationLabel *label = view.loadingLabel();
+    const auto inside = [&view, label] {
+        const QRect shown = label->geometry();
+        return QStringLiteral("%1,%2 %3x%4 in %5x%6, text needs %7 px high")
+            .arg(shown.x())
+            .arg(shown.y())
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(view.width())
+            .arg(view.height())
+            .arg(label->heightForWidth(shown.width()));
+    };
+    const auto fits = [&view, label] {
+        const QRect shown = label->geometry();
+        return view.rect().contains(shown) && shown.height() >= label->heightForWidth(shown.width());
+    };
+    Fault slow;
+    slow.delayMs = 300;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCards"), slow);
+    model.setNumLines(5);
+    QVERIFY(label->isVisible());
+    QVERIFY2(fits(), qPrintable(inside()));
+    SETTLE(model);
+
+    Fault broken;
+    broken.rpcError = -32000;
+    m_server.server().core().faults().setFault(QStringLiteral("cards_getCards"), broken);
+    model.refreshData();
+    SETTLE(model);
+    QVERIFY(label->isVisible());
+    QVERIFY2(fits(), qPrintable(inside()));
+    QCOMPARE(label->text(), QStringLiteral("Error connect to server. Please check internet connection."));
 }
 
 void TestJsonTableView::keepsCurrentRowById()
