@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -324,29 +325,253 @@ qreal tableOverflow(QTextDocument *document, QTextTable *table, qreal width)
     return document->documentLayout()->frameBoundingRect(table).width() - width;
 }
 
-// Sets the table's text to `scale` times its own sizes and lays it out at its own width, or, for a
-// fixed width, narrowed by as much as the layout reaches past `width`: a table of many columns
-// with collapsed borders comes out a pixel or two wider than its fixed width. Returns how much
-// wider than `width` it is laid out.
+// How far layTableOut narrows a table of a fixed width that comes out wider than the text.
+enum class Narrowing
+{
+    // As far as it helps: the table stays as laid out.
+    Whole,
+    // Not again where narrowing changed nothing and the table is still more than the leeway too
+    // wide: its columns' least widths hold it, and the layout that follows (smaller text, broken
+    // words or its own text again) replaces it.
+    UntilHeld,
+    // Nor where it already fits within the leeway: only whether it fits is asked, and a table that
+    // is kept so is laid out Whole.
+    UntilDecided,
+};
+
+// Sets the table's text to `scale` times its own sizes (none given: as it is), makes `change`,
+// and lays it out once for all of them at its own width, or, for a fixed width, narrowed by as
+// much as the layout reaches past `width`: a table of many columns with collapsed borders comes
+// out a pixel or two wider than its fixed width. Returns how much wider than `width` it is laid
+// out.
 qreal layTableOut(QTextDocument *document, QTextTable *table, const QVector<SizedText> &sizes,
-                  const QTextLength &ownWidth, qreal scale, qreal width)
+                  const QTextLength &ownWidth, qreal scale, qreal width,
+                  Narrowing narrowing = Narrowing::Whole, const std::function<void()> &change = {})
 {
     QTextTableFormat format = table->format();
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    if (change)
+        change();
     if (format.width() != ownWidth) {
         format.setWidth(ownWidth);
         table->setFormat(format);
     }
     if (!sizes.isEmpty())
         scaleTableText(document, sizes, scale);
+    edit.endEditBlock();
     qreal overflow = tableOverflow(document, table, width);
     // Twice at most: the frame's width comes out on whole pixels.
     for (int pass = 0; pass < 2 && overflow > 0 && ownWidth.type() == QTextLength::FixedLength; ++pass) {
+        if (narrowing == Narrowing::UntilDecided && overflow <= FrameLeeway)
+            break;
         format.setWidth(
             QTextLength(QTextLength::FixedLength, qMax(0.0, format.width().rawValue() - overflow)));
         table->setFormat(format);
+        const qreal before = overflow;
         overflow = tableOverflow(document, table, width);
+        if (narrowing != Narrowing::Whole && overflow == before && overflow > FrameLeeway)
+            break;
     }
     return overflow;
+}
+
+// A paragraph of a table at the smallest print: the column it stands in and the room it needs
+// there, as the layout takes it for the column's least width (its widest stretch that no line
+// breaks, and its margins).
+struct TableParagraph
+{
+    int column;
+    qreal margins;
+    qreal whole; // with no word broken
+    qreal broken = 0; // with all its words that may be broken broken, its widest piece
+};
+
+// The words of a table that may be broken, each whole or broken.
+struct BreakableWords
+{
+    QVector<LaidOutWord> words; // where each stands with none of them broken
+    QVector<int> places; // how many soft hyphens each gets
+    QVector<bool> broken;
+};
+
+// The soft hyphens breakWord put into the word now at `position`, `length` characters long with
+// them, taken out again.
+void joinWord(QTextDocument *document, int position, int length)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    text.remove(SoftHyphen);
+    const QVector<int> places = hyphenPlaces(text);
+    // From the end, so that the places before stay where they are: the i-th hyphen stands i
+    // characters further on than its place in the whole word.
+    for (int i = places.size() - 1; i >= 0; --i) {
+        const int at = position + places.at(i) + i;
+        if (document->characterAt(at) != SoftHyphen)
+            continue;
+        cursor.setPosition(at);
+        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+}
+
+// The first `count` words of `order` broken and the others whole, in one edit: the table is laid
+// out once for all of them.
+void breakFirst(QTextDocument *document, BreakableWords &breakable, const QVector<int> &order, int count)
+{
+    QVector<bool> wanted(breakable.words.size());
+    for (int i = 0; i < count; ++i)
+        wanted[order.at(i)] = true;
+    int hyphensBefore = 0;
+    for (int i = 0; i < breakable.words.size(); ++i)
+        hyphensBefore += breakable.broken.at(i) ? breakable.places.at(i) : 0;
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    // From the end, so that the words before stay where they are.
+    for (int i = breakable.words.size() - 1; i >= 0; --i) {
+        if (breakable.broken.at(i))
+            hyphensBefore -= breakable.places.at(i);
+        if (wanted.at(i) == breakable.broken.at(i))
+            continue;
+        LaidOutWord word = breakable.words.at(i);
+        word.position += hyphensBefore;
+        if (wanted.at(i))
+            breakWord(document, word);
+        else
+            joinWord(document, word.position, word.length + breakable.places.at(i));
+        breakable.broken[i] = wanted.at(i);
+    }
+    edit.endEditBlock();
+}
+
+// How many of the widest words the table needs broken, as its columns' least widths tell: a
+// column is as wide as its widest paragraph needs, a paragraph as its widest whole word or what
+// it keeps whole with all of them broken. `overflow` is with none broken.
+int expectedBreaks(const QVector<LaidOutWord> &words, const QVector<int> &paragraphOf,
+                   const QVector<int> &order, const QVector<TableParagraph> &paragraphs, qreal overflow)
+{
+    int columns = 0;
+    for (const TableParagraph &paragraph : paragraphs)
+        columns = qMax(columns, paragraph.column + 1);
+    QVector<QVector<int>> inColumn(columns);
+    QVector<qreal> needs(paragraphs.size());
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        inColumn[paragraphs.at(i).column].append(i);
+        needs[i] = paragraphs.at(i).whole + paragraphs.at(i).margins;
+    }
+    // Each paragraph's words, the widest first: the order restricted to the paragraph.
+    QVector<QVector<int>> wordsOf(paragraphs.size());
+    for (int word : order)
+        wordsOf[paragraphOf.at(word)].append(word);
+    QVector<int> brokenIn(paragraphs.size());
+    const auto columnWidth = [&](int column) {
+        qreal widest = 0;
+        for (int paragraph : inColumn.at(column))
+            widest = qMax(widest, needs.at(paragraph));
+        return widest;
+    };
+    QVector<qreal> columnWidths(columns);
+    for (int column = 0; column < columns; ++column)
+        columnWidths[column] = columnWidth(column);
+    for (int count = 0; count < order.size(); ++count) {
+        const int paragraph = paragraphOf.at(order.at(count));
+        const QVector<int> &own = wordsOf.at(paragraph);
+        const int next = ++brokenIn[paragraph];
+        needs[paragraph]
+            = qMax(paragraphs.at(paragraph).broken, next < own.size() ? words.at(own.at(next)).width() : 0)
+            + paragraphs.at(paragraph).margins;
+        const int column = paragraphs.at(paragraph).column;
+        const qreal narrower = columnWidth(column);
+        overflow -= columnWidths.at(column) - narrower;
+        columnWidths[column] = narrower;
+        // Half a pixel more: the layout gives the table a width of whole pixels.
+        if (overflow <= FrameLeeway + 0.5)
+            return count + 1;
+    }
+    return order.size();
+}
+
+// The widest words of the table broken, the widest first, until it fits at `width`: where the
+// smallest print leaves it `overflow` too wide. Those are the words that breaking one at a time
+// and laying the table out after each would break, but a few layouts find them, whatever their
+// number (one at a time, 80 rows of long words took minutes): all broken shows whether that is
+// enough and what each paragraph keeps whole, the columns' least widths then tell how many it
+// takes, and the layouts with one fewer and with that many prove it. Returns how much wider than
+// `width` the table is laid out.
+qreal breakWidestWords(QTextDocument *document, QTextTable *table, const QTextLength &ownWidth, qreal width,
+                       qreal overflow)
+{
+    BreakableWords breakable;
+    QVector<int> paragraphOf;
+    QVector<TableParagraph> paragraphs;
+    QVector<QTextBlock> blocks;
+    const qreal indentWidth = document->indentWidth();
+    for (QTextBlock block = document->findBlock(table->firstPosition());
+         block.isValid() && block.position() <= table->lastPosition(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        const QTextLayout *layout = block.layout();
+        paragraphs.append({ qMax(0, table->cellAt(block.position()).column()),
+                            format.leftMargin() + format.rightMargin() + format.indent() * indentWidth,
+                            layout ? layout->minimumWidth() : 0 });
+        blocks.append(block);
+        const QString text = block.text();
+        for (const LaidOutWord &word : breakableWords(block)) {
+            breakable.words.append(word);
+            breakable.places.append(
+                hyphenPlaces(text.mid(word.position - block.position(), word.length)).size());
+            paragraphOf.append(paragraphs.size() - 1);
+        }
+    }
+    const QVector<LaidOutWord> &words = breakable.words;
+    if (words.isEmpty())
+        return overflow;
+    breakable.broken.resize(words.size());
+    // One at a time, the widest would be broken first, and of words as wide the first of them.
+    QVector<int> order(words.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&words](int a, int b) { return words.at(a).width() > words.at(b).width(); });
+
+    // None broken is too wide, all broken fits (or nothing will): the fewest that fit lie after
+    // `tooFew`, at `enough` at the most.
+    const int all = order.size();
+    int tooFew = 0;
+    int enough = all;
+    qreal laidOut = overflow;
+    const auto fitsWith = [&](int count) {
+        laidOut
+            = layTableOut(document, table, QVector<SizedText>(), ownWidth, 1, width, Narrowing::UntilDecided,
+                          [&] { breakFirst(document, breakable, order, count); });
+        return laidOut <= FrameLeeway;
+    };
+    if (!fitsWith(all))
+        return laidOut; // not the words' doing
+    for (int i = 0; i < blocks.size(); ++i)
+        paragraphs[i].broken = blocks.at(i).layout() ? blocks.at(i).layout()->minimumWidth() : 0;
+
+    const int expected = qBound(1, expectedBreaks(words, paragraphOf, order, paragraphs, overflow), all);
+    for (const int count : { expected - 1, expected }) {
+        if (count > tooFew && count < enough)
+            (fitsWith(count) ? enough : tooFew) = count;
+    }
+    // Where the columns' widths missed (a picture, a cell across columns, a nested table), the search
+    // widens from there, twice as far each time, and halves what is left.
+    int step = 1;
+    while (enough - tooFew > 1) {
+        const int middle = tooFew + (enough - tooFew) / 2;
+        const int count = expected <= tooFew ? qMin(tooFew + step, middle) : qMax(enough - step, middle);
+        if (fitsWith(count))
+            enough = count;
+        else
+            tooFew = count;
+        step *= 2;
+    }
+    // Kept so, and laid out as far as it goes: where the last try broke these words, only the
+    // narrowing it left is still to do.
+    return layTableOut(document, table, QVector<SizedText>(), ownWidth, 1, width, Narrowing::Whole,
+                       [&] { breakFirst(document, breakable, order, enough); });
 }
 
 // Whether `table` had to be changed to fit `width`.
@@ -361,29 +586,17 @@ bool fitTable(QTextDocument *document, QTextTable *table, qreal width)
     const int steps = qRound((1 - ReportText::TableFontFloor) / 0.05);
     for (int step = 0; step <= steps && overflow > 0; ++step)
         overflow = layTableOut(document, table, step == 0 ? QVector<SizedText>() : sizes, ownWidth,
-                               1 - 0.05 * step, width);
+                               1 - 0.05 * step, width, Narrowing::UntilHeld);
     // Words too long even in the smallest print: as the last resort they are broken, the widest
-    // first and one at a time, until the table fits (a table that runs past the page is text no
-    // one can read).
-    while (overflow > FrameLeeway) {
-        QVector<LaidOutWord> words;
-        for (QTextBlock block = document->findBlock(table->firstPosition());
-             block.isValid() && block.position() <= table->lastPosition(); block = block.next())
-            words += breakableWords(block);
-        if (words.isEmpty())
-            break;
-        breakWord(
-            document,
-            *std::max_element(words.cbegin(), words.cend(), [](const LaidOutWord &a, const LaidOutWord &b) {
-                return a.width() < b.width();
-            }));
-        overflow = layTableOut(document, table, QVector<SizedText>(), ownWidth, 1, width);
-    }
+    // first, until the table fits (a table that runs past the page is text no one can read).
+    if (overflow > FrameLeeway)
+        overflow = breakWidestWords(document, table, ownWidth, width, overflow);
     if (overflow > FrameLeeway) {
         // Not the text's doing (a picture wider than the page, a word of one script that holds
         // together): the table keeps its own text, whole.
-        removeInsertedBreaks(document, table->firstPosition(), table->lastPosition());
-        overflow = layTableOut(document, table, sizes, ownWidth, 1, width);
+        overflow = layTableOut(document, table, sizes, ownWidth, 1, width, Narrowing::Whole, [&] {
+            removeInsertedBreaks(document, table->firstPosition(), table->lastPosition());
+        });
         DebugLogger::Helper() << "Report table" << width + overflow << "px wide on a text width of" << width
                               << "px";
     }

@@ -41,8 +41,9 @@ void uprightWhereItalicLacksGlyphs(QTextDocument *document);
 // Every table of the document, laid out on its pages, at most `width` wide: a table of a fixed
 // width that its collapsed borders push a pixel or two past is narrowed by that much; a table
 // whose whole words do not fit has the text of its cells set smaller, 5 % at a time, down to
-// TableFontFloor of its size, and where that is not enough its widest words are broken, one after
-// the other, with a hyphen where they break (three letters or more on each line). Returns how many
+// TableFontFloor of its size, and where that is not enough its widest words are broken, the widest
+// first and no more of them than it needs, with a hyphen where they break (three letters or more on
+// each line); a few layouts of the table find them, however many words it has. Returns how many
 // tables were set smaller or tried to be. Applied after the document's page size and margins are
 // set; a table still too wide (a picture wider than the page, a word that holds together) keeps
 // its text's own size, its words whole, and is logged.
