@@ -5,7 +5,8 @@
 // of a report whose charts are plain pictures of the same sizes. The comparison's parameter
 // tables of five full scans loaded into the report window (goal: at most 1 s): the HTML is built
 // once, each repetition opens a fresh window, loads it, shows it and waits until the pages are
-// laid out.
+// laid out. A long table of long German words in a new report window on the page setup's widest side
+// margins (goal: at most 1 s): the smallest print is not enough, and the widest words are broken.
 
 #include "../support/peerreporter.h"
 #include "accountstore.h"
@@ -15,17 +16,25 @@
 #include "energyfullreport.h"
 #include "energywindow.h"
 #include "exttextedit.h"
+#include "pagedefaults.h"
 #include "paramsreport.h"
+#include "reportprinter.h"
 #include "serverfixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -229,6 +238,91 @@ void BM_ParamsReportLoad(benchmark::State &state)
 }
 BENCHMARK(BM_ParamsReportLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A table of `rows` rows and four columns of one to three long German compound words, as the
+// reports write their tables.
+QString longGermanTable(int rows)
+{
+    const char *words[] = { "Umgebungsbedingungen",
+                            "Widerstandsfähigkeit",
+                            "Lebensversicherungsgesellschaft",
+                            "Arbeitsunfähigkeitsbescheinigung",
+                            "Kraftfahrzeughaftpflichtversicherung",
+                            "Rechtsschutzversicherung",
+                            "Durchblutungsstörungen",
+                            "Stoffwechselregulation",
+                            "Verdauungsbeschwerden",
+                            "Immunabwehrschwäche",
+                            "Konzentrationsfähigkeit",
+                            "Schilddrüsenunterfunktion",
+                            "Bauchspeicheldrüse",
+                            "Nebennierenrinde",
+                            "Wirbelsäulenbeschwerden",
+                            "Kreislaufregulationsstörung",
+                            "Atemwegserkrankungen",
+                            "Lymphgefäßsystem",
+                            "Muskelverspannungen" };
+    const int count = int(sizeof words / sizeof *words);
+    QString html = QStringLiteral("<p>Befunde</p><table border=\"1\" style=\"border-style:solid\" "
+                                  "cellspacing=\"-1\" cellpadding=\"3\" width=\"540\">");
+    int next = 0;
+    for (int row = 0; row < rows; ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < 4; ++column) {
+            QStringList cell;
+            for (int i = 0; i <= (row + column) % 3; ++i)
+                cell.append(QString::fromUtf8(words[(7 * next++ + 3) % count]));
+            html += QStringLiteral("<td>%1</td>").arg(cell.join(QLatin1Char(' ')));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The long table loaded into a new report window whose stored side margins are the page setup's
+// widest (52 mm on A4), shown and laid out: the wait until the fitted document can be used.
+void BM_LongTableWideMargins(benchmark::State &state)
+{
+    const QString settingsName = QStringLiteral("benchlongtable");
+    {
+        ReportPrinter stored(settingsName);
+        QMarginsF margins = PageDefaults::pageMargins();
+        margins.setLeft(52);
+        margins.setRight(52);
+        stored.setPageMargins(margins);
+    }
+    const QString html = longGermanTable(int(state.range(0)));
+    qreal textWidth = 0;
+    qreal tableWidth = 0;
+    int broken = 0;
+    for (auto _ : state) {
+        EditDocumentWindow window(settingsName);
+        window.resize(900, 700);
+        window.loadHtml(html, QStringLiteral("Befunde"));
+        window.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.editor()->getPageCount());
+        state.PauseTiming();
+        QTextDocument *document = window.editor()->document();
+        const QTextFrameFormat root = document->rootFrame()->frameFormat();
+        textWidth = document->pageSize().width() - root.leftMargin() - root.rightMargin();
+        for (QTextFrame *frame : document->rootFrame()->childFrames())
+            if (qobject_cast<QTextTable *>(frame))
+                tableWidth = document->documentLayout()->frameBoundingRect(frame).width();
+        const QStringList words = document->toPlainText().split(QRegularExpression(QStringLiteral("\\s+")));
+        broken = int(std::count_if(words.cbegin(), words.cend(),
+                                   [](const QString &word) { return word.contains(QChar(0x00ad)); }));
+        state.ResumeTiming();
+    }
+    // Measured only where the table was fitted by breaking words: a pixel past the text counts as
+    // fitting.
+    if (tableWidth <= 0 || tableWidth > textWidth + 1 || broken == 0)
+        state.SkipWithError("the table was not fitted to the text by broken words");
+    state.counters["text_px"] = textWidth;
+    state.counters["table_px"] = tableWidth;
+    state.counters["broken_words"] = broken;
+}
+BENCHMARK(BM_LongTableWideMargins)->Arg(80)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -247,6 +341,10 @@ int main(int argc, char **argv)
         "the comparison's parameter tables of five scans loaded into a new report window, shown and "
         "laid out",
         false, "comparison parameters document, five scans, report window (CPU)");
+    reporter.addLimit("BM_LongTableWideMargins", 1.0,
+                      "a table of 80 rows of long German words loaded into a new report window on 52 mm side "
+                      "margins, shown and laid out, its widest words broken to fit",
+                      false, "long table at 52 mm side margins, report window (CPU)");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     return 0;
