@@ -132,6 +132,8 @@ private slots:
     void wheelScrollsTheColumnNotTheParameters();
     void wheelScrollsTheParametersList_data();
     void wheelScrollsTheParametersList();
+    void reopenedFormShowsWhatTheDeviceHolds_data();
+    void reopenedFormShowsWhatTheDeviceHolds();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1243,6 +1245,14 @@ struct ParametersDevice
             },
             30000);
     }
+    // The value the device holds, as its driver last reported it.
+    QVariant held(const QString &name) const
+    {
+        for (const DeviceSnapshot::Parameter &p : controller->worker()->snapshot().parameters)
+            if (p.name == name)
+                return p.value;
+        return QVariant();
+    }
 };
 
 // Each layout that measures again asks the one around it to, one posted request after another.
@@ -1483,6 +1493,70 @@ void TestDeviceConfigForm::wheelScrollsTheParametersList()
     QVERIFY2(stays->value() == still,
              qPrintable(barMoves(listAtItsEnd ? "list" : "column", still, stays->value())));
     QCOMPARE(device.controller->parameters()->getValues(), values);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+void TestDeviceConfigForm::reopenedFormShowsWhatTheDeviceHolds_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<bool>("apply");
+    QTest::newRow("emulator, fan timeout, not applied") << 3 << "fan_timeout" << false;
+    QTest::newRow("emulator, fan timeout, applied") << 3 << "fan_timeout" << true;
+    QTest::newRow("15 parameters, power level, not applied") << 15 << "hi_volt" << false;
+    QTest::newRow("15 parameters, power level, applied") << 15 << "hi_volt" << true;
+}
+
+// A value changed in the form and closed without "Apply changes" never reached the device: the
+// form opened again shows what the device holds, as every later reader of the parameters reads
+// it. Applied, the new value is the device's and shows.
+void TestDeviceConfigForm::reopenedFormShowsWhatTheDeviceHolds()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, parameter);
+    QFETCH(bool, apply);
+    ParametersDevice device(rows);
+    QVERIFY(device.ready(rows));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QWidget *field = editor->field(parameter);
+    const QVariant held = device.held(parameter);
+    QCOMPARE(shownValue(field).toInt(), held.toInt());
+
+    // Clicked into and one step up with the keyboard.
+    form->findChild<VerticalScrollArea *>()->ensureWidgetVisible(field);
+    editor->ensureWidgetVisible(field);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      field->mapTo(form, field->rect().center()));
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Up);
+    const int edited = held.toInt() + 1;
+    QCOMPARE(shownValue(field).toInt(), edited);
+    QVERIFY(editor->applyButton()->isEnabled());
+    if (apply) {
+        QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+        QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+        QVERIFY(sent.wait(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(device.held(parameter).toInt(), edited, 30000);
+        QVERIFY(!editor->applyButton()->isEnabled());
+    }
+    QVERIFY(closeByItsButton(form));
+    const int expected = apply ? edited : held.toInt();
+    QCOMPARE(device.held(parameter).toInt(), expected);
+    if (device.sim)
+        QTRY_COMPARE_WITH_TIMEOUT(device.sim->paramValue(parameter).toInt(), expected, 30000);
+
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QCOMPARE(shownValue(editor->field(parameter)).toInt(), expected);
+    QCOMPARE(device.controller->parameter(parameter).toInt(), expected);
     QVERIFY(!editor->applyButton()->isEnabled());
 }
 
