@@ -2,8 +2,11 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,7 @@ ServerDatabase::~ServerDatabase()
 bool ServerDatabase::open(const QString &path, QString *error)
 {
     m_failure.clear();
+    m_path = path;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
         != SQLITE_OK) {
@@ -115,7 +119,7 @@ bool ServerDatabase::useWriteAheadLog()
     // server would run without those guarantees unnoticed.
     auto st = prepare("PRAGMA journal_mode=WAL");
     if (!st->next())
-        return fail();
+        return failOpening();
     const QString mode = st->text(0);
     if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
         return true;
@@ -136,7 +140,7 @@ bool ServerDatabase::createSchema()
     m_done.clear();
     Transaction transaction(*this);
     if (!transaction.begun())
-        return fail();
+        return failOpening();
     if (!exec(kSchema))
         return fail();
     if (!addMissingColumns() || !keepIdsUnique())
@@ -334,6 +338,54 @@ bool ServerDatabase::fail()
     // Kept before the transaction is undone: the rollback's own message would take its place.
     m_failure = QString::fromUtf8(sqlite3_errmsg(m_db));
     return false;
+}
+
+bool ServerDatabase::failOpening()
+{
+    fail();
+    // A store kept with the write-ahead log is opened with the log beside it ("-wal") and the log's
+    // index, which the connections share in memory mapped from "-shm". Where SQLite cannot have
+    // them it tells only that it cannot open the store, or, where it could open the index only to
+    // read it, that the store is read-only.
+    const int code = sqlite3_errcode(m_db);
+    if ((code != SQLITE_CANTOPEN && code != SQLITE_READONLY) || !keepsWriteAheadLog())
+        return false;
+    const QString log = m_path + QStringLiteral("-wal");
+    const QString index = m_path + QStringLiteral("-shm");
+    QString cause;
+    for (const QString &path : { log, index }) {
+        const QFileInfo file(path);
+        if (file.isDir())
+            cause = QStringLiteral("%1 is a folder").arg(path);
+        else if (file.exists() && !file.isWritable())
+            cause = QStringLiteral("%1 cannot be written").arg(path);
+        if (!cause.isEmpty())
+            break;
+    }
+    if (cause.isEmpty() && !QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
+        cause = QStringLiteral("its folder cannot be written");
+    if (cause.isEmpty() && code == SQLITE_CANTOPEN)
+        cause = QStringLiteral("the file system offers no shared memory");
+    if (cause.isEmpty())
+        return false;
+    m_failure
+        = QStringLiteral("the store keeps a write-ahead log that SQLite cannot use here (%1). The server "
+                         "needs the log to write safely while other commands read the store; keep "
+                         "the data folder on a local file system where the server may create and "
+                         "write %2 and %3.")
+              .arg(cause, log, index);
+    return false;
+}
+
+bool ServerDatabase::keepsWriteAheadLog() const
+{
+    // The file format's read and write versions (bytes 18 and 19 of its header) are 2 while the
+    // store is kept with the write-ahead log.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
 }
 
 bool ServerDatabase::rebuildWithUniqueIds(const QString &table)

@@ -884,33 +884,86 @@ void TestServerDatabase::failedCommitIsUndone()
 
 void TestServerDatabase::storeWithoutWriteAheadLogRefused_data()
 {
-    // The store's path (empty: a file in a new folder); whether its file system has shared
-    // memory; the journal mode the store stays in.
+    // The store's path (empty: a file in a new folder); whether an earlier start left it kept with
+    // the log, and what stands in place of one of the log's files ("-wal" or "-shm": a folder);
+    // whether its file system has shared memory; what the refusal holds besides the log.
     QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("keptWithLog");
+    QTest::addColumn<QString>("folderInPlace");
     QTest::addColumn<bool>("sharedMemory");
-    QTest::addColumn<QString>("mode");
-    QTest::newRow("file system without shared memory") << QString() << false << QStringLiteral("delete");
-    QTest::newRow("store in memory") << QStringLiteral(":memory:") << true << QStringLiteral("memory");
+    QTest::addColumn<QStringList>("cause");
+    QTest::newRow("file system without shared memory")
+        << QString() << false << QString() << false << QStringList { QStringLiteral("\"delete\"") };
+    QTest::newRow("store in memory") << QStringLiteral(":memory:") << false << QString() << true
+                                     << QStringList { QStringLiteral("\"memory\"") };
+    // SQLite answers only "unable to open database file".
+    QTest::newRow("store kept with the log, file system without shared memory")
+        << QString() << true << QString() << false
+        << QStringList { QStringLiteral("SQLite cannot use here (the file system offers no shared memory)"),
+                         QStringLiteral("server.sqlite-shm") };
+    // SQLite opens the log's index only to read it, and answers "attempt to write a readonly
+    // database".
+    QTest::newRow("store kept with the log, a folder in place of its shared memory")
+        << QString() << true << QStringLiteral("-shm") << true
+        << QStringList { QStringLiteral("server.sqlite-shm is a folder") };
+    QTest::newRow("store kept with the log, a folder in place of the log")
+        << QString() << true << QStringLiteral("-wal") << true
+        << QStringList { QStringLiteral("server.sqlite-wal is a folder") };
 }
 
-// A store that cannot keep a write-ahead log is refused with the mode it stays in: the server's
-// safety while other commands read the store rests on the log.
+// A store that cannot keep a write-ahead log is refused with the cause, and is left as it was:
+// the server's safety while other commands read the store rests on the log. A store that an
+// earlier start kept with the log opens again once the cause is gone.
 void TestServerDatabase::storeWithoutWriteAheadLogRefused()
 {
     QFETCH(QString, path);
+    QFETCH(bool, keptWithLog);
+    QFETCH(QString, folderInPlace);
     QFETCH(bool, sharedMemory);
-    QFETCH(QString, mode);
+    QFETCH(QStringList, cause);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     if (path.isEmpty())
         path = storePath(dir.path());
-    WatchedFileSystem files(sharedMemory);
-    QVERIFY(files.isInstalled());
-    ServerDatabase store;
+    if (keptWithLog) {
+        {
+            ServerDatabase earlier;
+            QString error;
+            QVERIFY2(earlier.open(path, &error), qPrintable(error));
+            QVERIFY(earlier.exec("INSERT INTO accounts(login, pwhash) VALUES('carol', 'x')"));
+        }
+        // A stop leaves the log with the commits in it; a log moved into the store and gone leaves
+        // room for the folder.
+        if (!folderInPlace.isEmpty()) {
+            StoreConnection mover(path);
+            QVERIFY(mover.isOpen());
+            QCOMPARE(mover.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
+        }
+        for (const QString &suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+            if (suffix == folderInPlace || (!sharedMemory && suffix == QLatin1String("-shm")))
+                QVERIFY(!QFile::exists(path + suffix) || QFile::remove(path + suffix));
+        }
+        if (!folderInPlace.isEmpty())
+            QVERIFY(QDir().mkdir(path + folderInPlace));
+    }
+    {
+        WatchedFileSystem files(sharedMemory);
+        QVERIFY(files.isInstalled());
+        ServerDatabase store;
+        QString error;
+        QVERIFY(!store.open(path, &error));
+        QVERIFY2(error.contains(QLatin1String("write-ahead log")), qPrintable(error));
+        for (const QString &part : qAsConst(cause))
+            QVERIFY2(error.contains(part), qPrintable(error));
+    }
+    if (!keptWithLog)
+        return;
+    if (!folderInPlace.isEmpty())
+        QVERIFY(QDir().rmdir(path + folderInPlace));
+    ServerDatabase again;
     QString error;
-    QVERIFY(!store.open(path, &error));
-    QVERIFY2(error.contains(QLatin1String("write-ahead log")), qPrintable(error));
-    QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(mode)), qPrintable(error));
+    QVERIFY2(again.open(path, &error), qPrintable(error));
+    QCOMPARE(serverCount(again, "SELECT count(*) FROM accounts WHERE login = 'carol'"), 1);
 }
 
 void TestServerDatabase::demoAccountIsWhole_data()
