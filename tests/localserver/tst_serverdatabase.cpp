@@ -1,3 +1,4 @@
+#include "accountadmin.h"
 #include "accountstore.h"
 #include "demoaccount.h"
 #include "lumetraserver.h"
@@ -43,6 +44,8 @@ private slots:
     void demoAccountIsWhole_data();
     void demoAccountIsWhole();
     void demoPasswordFileFollowsTheAccount();
+    void demoPasswordFileCheckedAtEveryStart_data();
+    void demoPasswordFileCheckedAtEveryStart();
 };
 
 namespace {
@@ -1231,6 +1234,126 @@ void TestServerDatabase::demoPasswordFileFollowsTheAccount()
     QVERIFY(blocked.server().core().accounts().accountId(QStringLiteral("demo")) > 0);
     QVERIFY2(messages.all().filter(QStringLiteral("password cannot be written")).size() == 1,
              qPrintable(messages.all().join(QLatin1Char('\n'))));
+}
+
+void TestServerDatabase::demoPasswordFileCheckedAtEveryStart_data()
+{
+    // What stands in the password file's place at the first start ("folder"), or what happens to
+    // the file between the first start and the next ("removed", "another password", "set by
+    // hand": the demo's password set with the account command); what the next start warns (empty:
+    // nothing, and the file is named when it holds the password).
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("warning");
+    QTest::addColumn<bool>("named");
+    const QString setNew = QStringLiteral("set a new one with: lumetra-server --data %1 --set-password demo");
+    QTest::newRow("as written") << QString() << QStringList() << true;
+    // The first start was stopped after the account was stored and before its file was written.
+    QTest::newRow("stopped before the file was written")
+        << QStringLiteral("removed")
+        << QStringList { QStringLiteral("the demo account's password is kept nowhere"),
+                         QStringLiteral("demo-account.txt is missing"), setNew }
+        << false;
+    QTest::newRow("a folder in its place")
+        << QStringLiteral("folder")
+        << QStringList { QStringLiteral("the demo account's password cannot be read from"),
+                         QStringLiteral("demo-account.txt (it is not a file); remove it and ") + setNew }
+        << false;
+    QTest::newRow("another password in the file")
+        << QStringLiteral("another password")
+        << QStringList { QStringLiteral("demo-account.txt does not hold the demo account's password"),
+                         setNew }
+        << false;
+    // Whoever set it knows it; it is kept nowhere in the clear.
+    QTest::newRow("password set with the account command")
+        << QStringLiteral("set by hand") << QStringList() << false;
+}
+
+// A start that finds the demo account names its password file only when the file holds the
+// account's password. Where it does not, the start says so and how to set a new password, and
+// once one is set so, the next start is content.
+void TestServerDatabase::demoPasswordFileCheckedAtEveryStart()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, warning);
+    QFETCH(bool, named);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = DemoAccount::passwordFile(dir.path());
+    ServerOptions options;
+    options.dataDir = dir.path();
+    options.httpPort = 0;
+    options.relayPort = 0;
+    options.fastPasswordHash = true;
+    if (change == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(file));
+    {
+        LumetraServer first(options);
+        QString error;
+        QVERIFY2(first.start(&error), qPrintable(error));
+        QCOMPARE(first.demoLogin(), QStringLiteral("demo"));
+        first.stop();
+    }
+    if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(file));
+    } else if (change == QLatin1String("another password")) {
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("login: demo\npassword: not-the-one\n");
+    } else if (change == QLatin1String("set by hand")) {
+        ServerCore core(options);
+        QString error;
+        QVERIFY2(core.open(&error), qPrintable(error));
+        QVERIFY(AccountAdmin(core).setPassword(QStringLiteral("demo"), QStringLiteral("chosen-pass")).ok);
+    }
+
+    // A start's messages about the demo account, and the password file it names.
+    auto nextStart = [&](QString *shownFile) {
+        PrintedMessages messages;
+        LumetraServer next(options);
+        QString error;
+        if (!next.start(&error))
+            return QStringList { error };
+        *shownFile = next.demoLogin().isEmpty() ? DemoAccount::savedPasswordFile(next.core())
+                                                : QStringLiteral("made");
+        next.stop();
+        return messages.all().filter(QStringLiteral("demo"));
+    };
+    auto signsIn = [&](const QString &password) {
+        ServerCore core(options);
+        QString error;
+        return core.open(&error)
+            && core.accounts()
+                   .authenticatePlain(QStringLiteral("demo"), AccountStore::passwordDigest(password))
+                   .code
+            == 0;
+    };
+
+    QString shown;
+    QStringList printed = nextStart(&shown);
+    QCOMPARE(shown, named ? file : QString());
+    for (const QString &part : qAsConst(warning))
+        QVERIFY2(printed.filter(QString(part).replace(QLatin1String("%1"), dir.path())).size() == 1,
+                 qPrintable(printed.join(QLatin1Char('\n'))));
+    if (warning.isEmpty()) {
+        QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
+        if (change == QLatin1String("set by hand"))
+            QVERIFY(signsIn(QStringLiteral("chosen-pass")));
+        return;
+    }
+
+    // As the warning advises.
+    if (change == QLatin1String("folder"))
+        QVERIFY(QDir(file).removeRecursively());
+    {
+        ServerCore core(options);
+        QString error;
+        QVERIFY2(core.open(&error), qPrintable(error));
+        QVERIFY(AccountAdmin(core).setPassword(QStringLiteral("demo"), QStringLiteral("new-pass")).ok);
+    }
+    printed = nextStart(&shown);
+    QCOMPARE(shown, QString());
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
+    QVERIFY(signsIn(QStringLiteral("new-pass")));
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
