@@ -37,7 +37,6 @@
 
 #include <atomic>
 #include <climits>
-#include <memory>
 
 namespace {
 
@@ -268,23 +267,22 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     // words with soft hyphens; none of them draws anything where it stands. A copied "7.98" or
     // word must arrive without them, or a spreadsheet takes the number for text and a search for
     // the word finds nothing.
-    std::unique_ptr<QMimeData> selected(QTextEdit::createMimeDataFromSelection());
-    if (!selected)
-        return nullptr;
+    const QTextCursor cursor = textCursor();
+    auto *data = new ReportMimeData;
+    data->source = document();
+    data->selection = QTextDocumentFragment(cursor);
+    if (data->selection.isEmpty())
+        return data;
+    // The HTML and the text as the text edit gives them, read from the one copy of the selection
+    // (the text edit's own data would copy it once more and write an office document no one reads).
     // Not with the soft hyphens in any flavour: they fit the words to where they stood, and the next
     // fitting breaks them afresh where needed.
     const QChar softHyphen(0x00ad);
-    const QString html = selected->hasHtml() ? selected->html().remove(softHyphen) : QString();
-    auto *data = new ReportMimeData;
-    if (selected->hasHtml())
-        data->setHtml(withoutInvisibleMarks(html));
-    if (selected->hasText())
-        data->setText(withoutInvisibleMarks(selected->text().remove(softHyphen)));
-    data->source = document();
-    const QTextCursor cursor = textCursor();
+    const QString html = data->selection.toHtml("utf-8").remove(softHyphen);
+    data->setHtml(withoutInvisibleMarks(html));
+    data->setText(withoutInvisibleMarks(data->selection.toPlainText().remove(softHyphen)));
     const int from = cursor.selectionStart();
     const int to = cursor.selectionEnd();
-    data->selection = QTextDocumentFragment(cursor);
     data->firstParagraph = document()->findBlock(from).blockFormat();
     forEachDocumentPicture(document(), from, to, [this, data](const QTextFragment &fragment) {
         const QString name = fragment.charFormat().toImageFormat().name();
@@ -297,8 +295,7 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     // Text moved or copied to another place of a report stays as it read there: held together,
     // and right to left a value keeps its unit on the side it had. The drag or the clipboard
     // carries it with those characters too, in a flavour only a report editor reads.
-    if (selected->hasHtml())
-        data->setData(JoinedHtmlFormat, html.toUtf8());
+    data->setData(JoinedHtmlFormat, html.toUtf8());
     return data;
 }
 
