@@ -88,8 +88,6 @@ private:
     // Every paragraph's, letter run's, table's and picture's format, with where the sheets place
     // each table and its columns: one line each, "paragraph ...", "letters ..." or "table ...".
     static QStringList formatLines(QTextDocument *document);
-    // The words of the PDF with their page and place: "page word x y" a line, in points to a tenth.
-    static QStringList placedWords(const QString &pdfPath);
     // Select all, Cut, Paste through the window's keys and actions, then Undo and Redo: the paste
     // is one step.
     static void cutAllAndPaste(EditDocumentWindow *window);
@@ -831,31 +829,6 @@ QStringList TestReportWindowText::formatLines(QTextDocument *document)
     return lines;
 }
 
-QStringList TestReportWindowText::placedWords(const QString &pdfPath)
-{
-    static const QRegularExpression page(QStringLiteral("<page width="));
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    QStringList placed;
-    int pageNumber = 0;
-    const QString boxes = reportscans::run(QStringLiteral("pdftotext"),
-                                           { QStringLiteral("-bbox"), pdfPath, QStringLiteral("-") }, 120000);
-    for (const QString &line : boxes.split(QLatin1Char('\n'))) {
-        if (page.match(line).hasMatch()) {
-            ++pageNumber;
-            continue;
-        }
-        const QRegularExpressionMatch match = word.match(line);
-        if (match.hasMatch())
-            placed.append(QStringLiteral("%1 %2 %3 %4")
-                              .arg(pageNumber)
-                              .arg(match.captured(3))
-                              .arg(match.captured(1).toDouble(), 0, 'f', 1)
-                              .arg(match.captured(2).toDouble(), 0, 'f', 1));
-    }
-    return placed;
-}
-
 void TestReportWindowText::cutAllAndPaste(EditDocumentWindow *window)
 {
     ExtTextEdit *editor = window->editor();
@@ -1023,8 +996,8 @@ void TestReportWindowText::pasteKeepsReport()
     saveWindowPdf(window.get(), afterPath);
     if (QTest::currentTestFailed())
         return;
-    const QStringList placedBefore = placedWords(beforePath);
-    const QStringList placedAfter = placedWords(afterPath);
+    const QStringList placedBefore = reportscans::placedWords(beforePath);
+    const QStringList placedAfter = reportscans::placedWords(afterPath);
     QVERIFY2(placedBefore.size() > 1000, qPrintable(QString::number(placedBefore.size())));
     int moved = 0;
     QString firstMoved;
