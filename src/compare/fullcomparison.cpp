@@ -189,7 +189,7 @@ void FullComparison::buildViews()
             &CompareWindow::currentAuraSelectionChanged);
     connect(m_auraView, &AuraWidget::clickedOnSector, m_window, &CompareWindow::clickedOnAuraSector);
     // A press on a sector opens its finger's window; a double click opens no second one.
-    DoubleClickFilter::install(m_auraView);
+    DoubleClickFilter::install(m_auraView, &AuraWidget::clickedOnSector);
     if (m_auraDetails)
         m_auraDetails->clearAll();
 
@@ -239,7 +239,7 @@ void FullComparison::buildViews()
                 &CompareWindow::currentDiagramILegendRowChanged);
     for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram }) {
         connect(diagram, &DiagramWidget::clickOnDiagram, m_window, &CompareWindow::onClickOnDiagram);
-        DoubleClickFilter::install(diagram);
+        DoubleClickFilter::install(diagram, &DiagramWidget::clickOnDiagram);
     }
 
     m_balanceView = new BalanceWidget(m_window);

@@ -43,7 +43,7 @@ ParametersWindow::ParametersWindow(QWidget *parent, QWidget *viewer)
     m_fingersGrid->setupTwoFingersGrid(FingerPanelReceiver(this, &ParametersWindow::fingerPanelClicked));
     // A click opens the finger's window; a double click opens no second one.
     for (FingerPanel *panel : m_fingersGrid->getPanels())
-        DoubleClickFilter::install(panel);
+        DoubleClickFilter::install(panel, &FingerPanel::clicked);
     ui->FingersTabLayout->addWidget(m_fingersGrid, 1);
 
     m_paletteActions = new QActionGroup(this);

@@ -267,7 +267,7 @@ void EnergyWindow::buildPages()
             &EnergyWindow::currentAuraSelectionChanged);
     connect(m_auraChakras->aura(), &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
     // A press on a sector opens its finger's window; a double click opens no second one.
-    DoubleClickFilter::install(m_auraChakras->aura());
+    DoubleClickFilter::install(m_auraChakras->aura(), &AuraWidget::clickedOnSector);
     m_ui->energyFieldTopButtonsLayout->addWidget(
         new ShareButton(this, [this](QString &n, QString &p, QString &t) { getAuraShareContent(n, p, t); }));
     m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(
@@ -287,7 +287,7 @@ void EnergyWindow::buildPages()
     m_diagrams = new DiagramsPage(this, m_ui.get());
     for (DiagramWidget *diagram : { m_diagrams->area(), m_diagrams->energy() }) {
         connect(diagram, &DiagramWidget::clickOnDiagram, this, &EnergyWindow::onClickOnDiagram);
-        DoubleClickFilter::install(diagram);
+        DoubleClickFilter::install(diagram, &DiagramWidget::clickOnDiagram);
     }
     connect(m_ui->AreaDiagramButton, &QToolButton::clicked, this, &EnergyWindow::updateDiagramLayout);
     connect(m_ui->EnergyDiagramButton, &QToolButton::clicked, this,

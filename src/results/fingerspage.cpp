@@ -53,7 +53,7 @@ void FingersPage::setupGrid()
     // A click opens the finger's window; a double click opens no second one.
     for (FingerPanel *panel : m_fingers->getPanels()) {
         connect(panel, &FingerPanel::clicked, m_host, m_panelClicked);
-        DoubleClickFilter::install(panel);
+        DoubleClickFilter::install(panel, &FingerPanel::clicked);
     }
 }
 

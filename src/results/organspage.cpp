@@ -281,7 +281,7 @@ void OrgansPage::fillPanels(const QVector<const Organ *> &organs, QLayout *right
                 // and whatever the user chose there.
                 panel->copyFrom(m_host->fingersGrid()->panelForFinger(pair->finger()));
                 connect(panel, &FingerPanel::clicked, m_host, slot);
-                DoubleClickFilter::install(panel);
+                DoubleClickFilter::install(panel, &FingerPanel::clicked);
                 panel->setObjectName(namePattern.arg(finger));
                 (finger <= 4 ? right : left)->addWidget(panel);
                 made.insert(finger, panel);
