@@ -26,10 +26,15 @@ bool AccountAdmin::choosePassword(const QString &given, QString *password, Outco
     return true;
 }
 
-void AccountAdmin::forgetDemoPassword(const QString &login)
+void AccountAdmin::forgetDemoPassword(const QString &login, bool passwordSet)
 {
-    if (login == QLatin1String(DemoAccount::Login))
-        QFile::remove(DemoAccount::passwordFile(m_core.options().dataDir));
+    if (login != QLatin1String(DemoAccount::Login))
+        return;
+    // A password set here is known to whoever set it and kept nowhere in the clear: the file says
+    // so, and a start takes its lack of a password for no loss.
+    const QString dataDir = m_core.options().dataDir;
+    if (!passwordSet || !DemoAccount::notePasswordSetByHand(dataDir))
+        QFile::remove(DemoAccount::passwordFile(dataDir));
 }
 
 AccountAdmin::Outcome AccountAdmin::addAccount(const QString &login, const QString &password)
@@ -79,7 +84,7 @@ AccountAdmin::Outcome AccountAdmin::setPassword(const QString &login, const QStr
             = QStringLiteral("cannot set the password of \"%1\": the store refused it").arg(login);
         return outcome;
     }
-    forgetDemoPassword(login);
+    forgetDemoPassword(login, true);
     outcome.ok = true;
     outcome.message = QStringLiteral("password of \"%1\" set").arg(login);
     return outcome;
@@ -97,7 +102,7 @@ AccountAdmin::Outcome AccountAdmin::deleteAccount(const QString &login)
         outcome.message = QStringLiteral("cannot delete \"%1\": the store refused it").arg(login);
         return outcome;
     }
-    forgetDemoPassword(login);
+    forgetDemoPassword(login, false);
     outcome.ok = true;
     outcome.message = QStringLiteral("account \"%1\" deleted with its cards and scans").arg(login);
     return outcome;

@@ -32,7 +32,7 @@ private:
     static bool choosePassword(const QString &given, QString *password, Outcome *outcome);
     // The demo account's password file no longer tells the truth once its password changed or the
     // account is gone.
-    void forgetDemoPassword(const QString &login);
+    void forgetDemoPassword(const QString &login, bool passwordSet);
 
     ServerCore &m_core;
 };

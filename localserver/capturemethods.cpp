@@ -124,22 +124,36 @@ QJsonObject CaptureMethods::startExperiment(RpcCall &call)
     return { { QStringLiteral("errorcode"), 0 }, { QStringLiteral("retid"), id } };
 }
 
-FingerAnalysis CaptureMethods::storeFinger(qint64 scanId, const QString &chipId, const FingerImage &image)
+FingerAnalysis CaptureMethods::analyseFinger(const QString &chipId, const FingerImage &image,
+                                             QString *calibrationKey)
 {
     const ScanCalibration calibration = m_core.calibrationFor(chipId, AddData::deviceType(image.adddata));
-    const FingerAnalysis analysis = m_core.engine().analyseFinger(image, calibration);
+    *calibrationKey = calibration.key();
+    return m_core.engine().analyseFinger(image, calibration);
+}
+
+bool CaptureMethods::writeFinger(qint64 scanId, const FingerImage &image, const FingerAnalysis &analysis,
+                                 const QString &calibrationKey)
+{
     std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
     if (analysis.code == 4) {
         // An unreadable repeat replaces the earlier image too: the scan now lacks that finger.
         auto st = m_core.db().prepare("DELETE FROM images WHERE scan = ? AND slot = ?");
-        st->bind(1, scanId).bind(2, image.slot).exec();
-        return analysis;
+        st->bind(1, scanId).bind(2, image.slot);
+        return st->exec();
     }
     auto st = m_core.db().prepare("INSERT OR REPLACE INTO images(scan, slot, finger, png, adddata, ellipse, "
                                   "node, code, analysis, calkey) "
                                   "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    bindImageRow(*st, scanId, image, analysis, calibration.key());
-    if (!st->exec())
+    bindImageRow(*st, scanId, image, analysis, calibrationKey);
+    return st->exec();
+}
+
+FingerAnalysis CaptureMethods::storeFinger(qint64 scanId, const QString &chipId, const FingerImage &image)
+{
+    QString calibrationKey;
+    const FingerAnalysis analysis = analyseFinger(chipId, image, &calibrationKey);
+    if (!writeFinger(scanId, image, analysis, calibrationKey) && analysis.code != 4)
         throw RpcError { -32603, QStringLiteral("Internal error: image not stored") };
     return analysis;
 }
@@ -223,9 +237,27 @@ int CaptureMethods::recalcFingers(RpcCall &call)
             images.append(image);
         }
     }
-    for (const FingerImage &image : images)
-        storeFinger(scanId, scan.chipId, image);
-    return 0;
+    // Analysed before the store's lock is taken, as a posted finger is; then every image is
+    // written in one step, so that a failure on the way leaves the scan as it was instead of some
+    // images under the new finger and the rest under the old one.
+    QVector<FingerAnalysis> analyses;
+    QStringList calibrationKeys;
+    for (const FingerImage &image : qAsConst(images)) {
+        QString calibrationKey;
+        analyses.append(analyseFinger(scan.chipId, image, &calibrationKey));
+        calibrationKeys.append(calibrationKey);
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
+    ServerDatabase::Transaction transaction(m_core.db());
+    if (!transaction.begun())
+        return 5;
+    for (int i = 0; i < images.size(); ++i) {
+        // A failed statement ends the work at once: SQLite may have undone the transaction, and
+        // whatever came after would stand alone.
+        if (!writeFinger(scanId, images.at(i), analyses.at(i), calibrationKeys.at(i)))
+            return 5;
+    }
+    return transaction.commit() ? 0 : 5;
 }
 
 int CaptureMethods::calculate(qint64 scanId)

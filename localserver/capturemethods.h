@@ -46,6 +46,12 @@ private:
         QString chipId;
     };
     bool loadScan(qint64 account, qint64 scanId, OpenScan *scan);
+    // Analyses one image of a scan with its device's calibration, whose key it gives.
+    FingerAnalysis analyseFinger(const QString &chipId, const FingerImage &image, QString *calibrationKey);
+    // Stores an analysed image in place of the scan's image in its slot (removes that one where the
+    // picture is unreadable); false when the statement failed.
+    bool writeFinger(qint64 scanId, const FingerImage &image, const FingerAnalysis &analysis,
+                     const QString &calibrationKey);
     // Analyses and stores one image of a scan; returns the analysis.
     FingerAnalysis storeFinger(qint64 scanId, const QString &chipId, const FingerImage &image);
     // Whether the images of `fingers` (`count` of them) make a scan of kind `exptype` that can be

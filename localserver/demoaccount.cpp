@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -14,6 +15,9 @@
 #include <cmath>
 
 namespace {
+
+// The line of the password file in place of a password set with the account command.
+const char *const kSetByHand = "The password was set with lumetra-server --set-password and is kept nowhere.";
 
 // The chip id the device emulator reports, so the demo scans look like the emulator's own.
 const QString kDemoChip = QStringLiteral("E0A1B2C3D4E5F60718293A4B");
@@ -189,25 +193,87 @@ bool DemoAccount::ensure(ServerCore &core, QString *login, QString *password, QS
     *password = demoPassword;
 
     // Written once the account is there: a start stopped before would leave a file naming an
-    // account that does not exist.
-    QSaveFile file(passwordFile(core.options().dataDir));
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write(QStringLiteral("login: %1\npassword: %2\n").arg(demoLogin, demoPassword).toUtf8());
-        written = file.commit();
-    }
-    if (!written && error)
-        *error = QStringLiteral("the demo account was made, but its password cannot be written to %1 (%2)")
-                     .arg(file.fileName(), file.errorString());
+    // account that does not exist. One stopped between the two leaves no file, which the next
+    // start tells.
+    QString unwritten;
+    if (!writePasswordFile(core.options().dataDir,
+                           QStringLiteral("login: %1\npassword: %2\n").arg(demoLogin, demoPassword).toUtf8(),
+                           &unwritten)
+        && error)
+        *error = QStringLiteral("the demo account was made, but its password cannot be written to %1")
+                     .arg(unwritten);
     return true;
 }
 
-QString DemoAccount::savedPasswordFile(ServerCore &core)
+QString DemoAccount::savedPasswordFile(ServerCore &core, QString *problem)
 {
-    // A file left by a start stopped before its demo account was stored names no account.
+    // Only the file that holds the password the store has for the demo account is named: a file
+    // left by a start stopped before its demo account was stored names no account, and a start
+    // stopped after the account was stored but before its file was written left none.
     const QString path = passwordFile(core.options().dataDir);
-    if (!QFile::exists(path) || core.accounts().accountId(QString::fromLatin1(Login)) == 0)
+    const QString login = QString::fromLatin1(Login);
+    if (core.accounts().accountId(login) == 0)
         return QString();
+    const QString setNew = QStringLiteral("set a new one with: lumetra-server --data %1 --set-password %2")
+                               .arg(core.options().dataDir, login);
+    auto refuse = [&](const QString &what) {
+        if (problem)
+            *problem = what + setNew;
+        return QString();
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refuse(
+            QStringLiteral("the demo account's password is kept nowhere (%1 is missing); ").arg(path));
+    if (!info.isFile())
+        return refuse(
+            QStringLiteral(
+                "the demo account's password cannot be read from %1 (it is not a file); remove it and ")
+                .arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("the demo account's password cannot be read from %1 (%2); ")
+                          .arg(path, file.errorString()));
+    QString password;
+    bool setByHand = false;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("password: "))
+            password = QString::fromUtf8(line.mid(int(qstrlen("password: "))));
+        else if (line == kSetByHand)
+            setByHand = true;
+    }
+    // Its owner chose or was shown the password set since, which is kept nowhere in the clear.
+    if (password.isEmpty() && setByHand)
+        return QString();
+    if (password.isEmpty())
+        return refuse(QStringLiteral("%1 does not hold the demo account's password; ").arg(path));
+    const AuthResult check = core.accounts().authenticatePlain(login, AccountStore::passwordDigest(password));
+    if (check.code == AuthResult::CheckFailed) {
+        if (problem)
+            *problem = QStringLiteral("whether %1 holds the demo account's password cannot be checked now")
+                           .arg(path);
+        return QString();
+    }
+    if (check.code != 0)
+        return refuse(QStringLiteral("%1 does not hold the demo account's password; ").arg(path));
     return path;
+}
+
+bool DemoAccount::writePasswordFile(const QString &dataDir, const QByteArray &text, QString *error)
+{
+    QSaveFile file(passwordFile(dataDir));
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(text);
+        written = file.commit();
+    }
+    if (!written && error)
+        *error = QStringLiteral("%1 (%2)").arg(file.fileName(), file.errorString());
+    return written;
+}
+
+bool DemoAccount::notePasswordSetByHand(const QString &dataDir)
+{
+    return writePasswordFile(dataDir, QByteArray("login: ") + Login + '\n' + kSetByHand + '\n');
 }

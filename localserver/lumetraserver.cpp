@@ -39,12 +39,23 @@ bool LumetraServer::start(QString *error)
 {
     if (!m_core->open(error))
         return false;
+    QString demoError;
     if (m_core->options().createDemo) {
         // The server serves without it; the next start tries again.
-        QString demoError;
         DemoAccount::ensure(*m_core, &m_demoLogin, &m_demoPassword, &demoError);
         if (!demoError.isEmpty())
             qWarning().noquote() << QStringLiteral("lumetra-server: %1").arg(demoError);
+    }
+    if (!m_demoLogin.isEmpty()) {
+        if (demoError.isEmpty())
+            m_demoPasswordFile = DemoAccount::passwordFile(m_core->options().dataDir);
+    } else {
+        // A demo account made by an earlier start: its password is where the file says, or the
+        // owner learns here that it is not.
+        QString problem;
+        m_demoPasswordFile = DemoAccount::savedPasswordFile(*m_core, &problem);
+        if (!problem.isEmpty())
+            qWarning().noquote() << QStringLiteral("lumetra-server: %1").arg(problem);
     }
 
     m_http = std::make_unique<HttpFrontend>(*m_core, *m_dispatcher);

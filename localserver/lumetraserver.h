@@ -36,6 +36,8 @@ public:
     // Set on first start when the demo account was created.
     QString demoLogin() const { return m_demoLogin; }
     QString demoPassword() const { return m_demoPassword; }
+    // The file that holds the demo account's login and password; empty when none does.
+    QString demoPasswordFile() const { return m_demoPasswordFile; }
 
 private:
     std::unique_ptr<ServerCore> m_core;
@@ -47,4 +49,5 @@ private:
     RelayServer *m_relay = nullptr;
     QString m_demoLogin;
     QString m_demoPassword;
+    QString m_demoPasswordFile;
 };

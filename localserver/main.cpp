@@ -1,5 +1,4 @@
 #include "accountadmin.h"
-#include "demoaccount.h"
 #include "lumetraserver.h"
 #include "servercore.h"
 
@@ -187,7 +186,7 @@ int main(int argc, char *argv[])
         err << "lumetra-server: " << error << "\n";
         return 1;
     }
-    const QString demoFile = DemoAccount::savedPasswordFile(server.core());
+    const QString demoFile = server.demoPasswordFile();
     if (!server.demoLogin().isEmpty()) {
         out << "demo account created: login " << server.demoLogin() << " password " << server.demoPassword();
         if (!demoFile.isEmpty())

@@ -2,8 +2,11 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,7 @@ ServerDatabase::~ServerDatabase()
 bool ServerDatabase::open(const QString &path, QString *error)
 {
     m_failure.clear();
+    m_path = path;
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
         != SQLITE_OK) {
@@ -115,7 +119,7 @@ bool ServerDatabase::useWriteAheadLog()
     // server would run without those guarantees unnoticed.
     auto st = prepare("PRAGMA journal_mode=WAL");
     if (!st->next())
-        return fail();
+        return failOpening();
     const QString mode = st->text(0);
     if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
         return true;
@@ -136,7 +140,7 @@ bool ServerDatabase::createSchema()
     m_done.clear();
     Transaction transaction(*this);
     if (!transaction.begun())
-        return fail();
+        return failOpening();
     if (!exec(kSchema))
         return fail();
     if (!addMissingColumns() || !keepIdsUnique())
@@ -244,32 +248,36 @@ bool ServerDatabase::settleLeftover(const QString &table)
     // An earlier version upgraded a table in steps that each stood alone (rename it, make the new
     // table, copy the rows, drop the old one) and went on serving from the new table when it was
     // stopped between them. The copy was one statement into the new, empty table, and it took the
-    // table's id sequence up to the old rows' highest id. So while the sequence stays below that
-    // id and the new table is empty, the copy never ran and nothing was made since: the old rows
-    // are copied. Otherwise a copy may have run and rows been deleted or edited since, rows been
-    // made since under the old ids, or old rows been settled by hand after an earlier refusal
-    // (which takes the old table's highest id down, and leaves new rows whose id the old table
-    // lacks): the store does not tell which, so no row is copied. The old table is dropped when
-    // every row left there stands unchanged in the new one; otherwise the start is refused with
-    // the rows, and a person settles them one at a time.
+    // table's id sequence up to the old rows' highest id. Only while the new table has never given
+    // an id (SQLite keeps no sequence for it, or 0) was nothing made there since: the old rows are
+    // copied. A sequence above 0 but below the old rows' highest id still tells that the copy
+    // never ran, but rows were made there since, and may have been deleted again: an old row
+    // copied under an id given since would make it an id given twice. Otherwise a copy may have
+    // run and rows been deleted or edited since, rows been made since under the old ids, or old
+    // rows been settled by hand after an earlier refusal (which takes the old table's highest id
+    // down, and leaves new rows whose id the old table lacks): the store does not tell which, so
+    // no row is copied. The old table is dropped when every row left there stands unchanged in the
+    // new one; otherwise the start is refused with the rows, and a person settles them.
     const QString old = table + kBeforeUniqueIds;
     const QString list = columnNames(old).join(QLatin1Char(','));
     const QString sequence = tableExists(QStringLiteral("sqlite_sequence"))
         ? QStringLiteral("(SELECT seq FROM sqlite_sequence WHERE name = '%1')").arg(table)
         : QStringLiteral("NULL");
+    qint64 given = 0;
     bool neverCopied = false;
     bool empty = false;
     {
         auto st
-            = prepare(QStringLiteral("SELECT coalesce(%3, 0) < (SELECT max(id) FROM %2), NOT EXISTS(SELECT "
-                                     "1 FROM %1)")
+            = prepare(QStringLiteral("SELECT coalesce(%3, 0), coalesce(%3, 0) < (SELECT max(id) FROM %2), "
+                                     "NOT EXISTS(SELECT 1 FROM %1)")
                           .arg(table, old, sequence)
                           .toUtf8()
                           .constData());
         if (!st->next())
             return fail();
-        neverCopied = st->integer(0) == 1;
-        empty = st->integer(1) == 1;
+        given = st->integer(0);
+        neverCopied = st->integer(1) == 1;
+        empty = st->integer(2) == 1;
     }
     // The old rows that do not stand unchanged in the new table, by whether their id is there.
     const QString unlike
@@ -279,19 +287,29 @@ bool ServerDatabase::settleLeftover(const QString &table)
     if (!ids(unlike.arg(table, old, list, QStringLiteral("NOT IN")), &missing)
         || !ids(unlike.arg(table, old, list, QStringLiteral("IN")), &different))
         return fail();
-    const bool copy = neverCopied && empty;
-    if (!copy && neverCopied && !different.isEmpty()) {
+    const bool copy = given <= 0 && empty;
+    // Where the copy never ran, an old row whose id the new table has given since is another row
+    // than the one made under that id, whether that one is still there or was deleted.
+    QList<qint64> taken = different;
+    if (neverCopied) {
+        for (qint64 id : qAsConst(missing)) {
+            if (id <= given)
+                taken << id;
+        }
+        std::sort(taken.begin(), taken.end());
+    }
+    if (!copy && neverCopied && !taken.isEmpty()) {
         // Two rows under one id, and every row of the other tables that names it, cannot be told
         // apart: no change by hand is safe.
         m_failure
             = QStringLiteral(
                   "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2 "
-                  "that were never copied into %1, and rows made in %1 since hold the same ids (%3). "
-                  "Nothing was changed, so that no row is lost. The other tables name these ids for "
+                  "that were never copied into %1, and rows made in %1 since hold or held the same ids "
+                  "(%3). Nothing was changed, so that no row is lost. The other tables name these ids for "
                   "both rows alike, so they cannot be parted by hand. Keep the data folder as it is and "
                   "restore a backup copy of it made before that upgrade, or go on with the earlier "
                   "version on this folder.")
-                  .arg(table, old, idList(different));
+                  .arg(table, old, idList(taken));
         return false;
     }
     if (!copy && !(missing.isEmpty() && different.isEmpty())) {
@@ -300,17 +318,45 @@ bool ServerDatabase::settleLeftover(const QString &table)
             which << QStringLiteral("missing there: %1").arg(idList(missing));
         if (!different.isEmpty())
             which << QStringLiteral("different there: %1").arg(idList(different));
-        m_failure
-            = QStringLiteral(
-                  "table %1: an upgrade to unique ids that an earlier version cut short left rows in %2 "
-                  "that do not stand unchanged in %1 (%3). Whether they were copied and then deleted or "
-                  "edited in %1, or never copied, the store does not tell, so nothing was changed. Keep a "
-                  "copy of the data folder and decide for each of these rows which one stands: the row "
-                  "in %1 (delete the one in %2) or the row in %2 (copy it into %1 in place of the row "
-                  "there, if any). A row settled so is not named again, and a start never copies a row "
-                  "of %2 by itself. When every row left in %2 stands unchanged in %1, start again: the "
-                  "start then drops %2.")
+        const QString named
+            = QStringLiteral("table %1: an upgrade to unique ids that an earlier version cut short left "
+                             "rows in %2 that do not stand unchanged in %1 (%3). ")
                   .arg(table, old, which.join(QStringLiteral("; ")));
+        const QString settled
+            = QStringLiteral(" A row settled so is not named again, and a start never copies a row of "
+                             "%2 by itself. When every row left in %2 stands unchanged in %1, start "
+                             "again: the start then drops %2.")
+                  .arg(table, old);
+        if (neverCopied) {
+            // Every row named was never copied, and its id was never given in the new table: it is
+            // the one row under that id, unless it was made again there under another one.
+            m_failure = named
+                + QStringLiteral(
+                      "Whether they were copied and then deleted or edited in %1, or never copied, "
+                      "the store does not tell, so nothing was changed. Keep a copy of the data "
+                      "folder and decide for each of these rows which one stands: the row in %1 "
+                      "(delete the one in %2) or the row in %2 (copy it into %1 in place of the "
+                      "row there, if any).")
+                      .arg(table, old)
+                + settled;
+            return false;
+        }
+        // The sequence reached the old ids: by the copy, after which a row named is one row edited
+        // or deleted since, or by rows made since, which then hold or held the old ids as other
+        // rows. Only a person who knows which can settle a row, and never by deleting one of two.
+        m_failure = named
+            + QStringLiteral(
+                  "Whether they were copied and then deleted or edited in %1, or never copied while rows "
+                  "made in %1 since took their ids, the store does not tell, so nothing was changed. Keep "
+                  "a copy of the data folder. Where you know they were copied (after the upgrade was cut "
+                  "short the earlier version still showed them), decide for each of these rows which one "
+                  "stands: the row in %1 (delete the one in %2) or the row in %2 (copy it into %1 in place "
+                  "of the row there, if any). Otherwise two different rows hold or held each of these ids, "
+                  "and the other tables name these ids for both rows alike, so they cannot be parted by "
+                  "hand: to keep both, keep the data folder as it is and restore a backup copy of it made "
+                  "before that upgrade, or go on with the earlier version on this folder.")
+                  .arg(table, old)
+            + settled;
         return false;
     }
     if ((copy
@@ -334,6 +380,54 @@ bool ServerDatabase::fail()
     // Kept before the transaction is undone: the rollback's own message would take its place.
     m_failure = QString::fromUtf8(sqlite3_errmsg(m_db));
     return false;
+}
+
+bool ServerDatabase::failOpening()
+{
+    fail();
+    // A store kept with the write-ahead log is opened with the log beside it ("-wal") and the log's
+    // index, which the connections share in memory mapped from "-shm". Where SQLite cannot have
+    // them it tells only that it cannot open the store, or, where it could open the index only to
+    // read it, that the store is read-only.
+    const int code = sqlite3_errcode(m_db);
+    if ((code != SQLITE_CANTOPEN && code != SQLITE_READONLY) || !keepsWriteAheadLog())
+        return false;
+    const QString log = m_path + QStringLiteral("-wal");
+    const QString index = m_path + QStringLiteral("-shm");
+    QString cause;
+    for (const QString &path : { log, index }) {
+        const QFileInfo file(path);
+        if (file.isDir())
+            cause = QStringLiteral("%1 is a folder").arg(path);
+        else if (file.exists() && !file.isWritable())
+            cause = QStringLiteral("%1 cannot be written").arg(path);
+        if (!cause.isEmpty())
+            break;
+    }
+    if (cause.isEmpty() && !QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
+        cause = QStringLiteral("its folder cannot be written");
+    if (cause.isEmpty() && code == SQLITE_CANTOPEN)
+        cause = QStringLiteral("the file system offers no shared memory");
+    if (cause.isEmpty())
+        return false;
+    m_failure
+        = QStringLiteral("the store keeps a write-ahead log that SQLite cannot use here (%1). The server "
+                         "needs the log to write safely while other commands read the store; keep "
+                         "the data folder on a local file system where the server may create and "
+                         "write %2 and %3.")
+              .arg(cause, log, index);
+    return false;
+}
+
+bool ServerDatabase::keepsWriteAheadLog() const
+{
+    // The file format's read and write versions (bytes 18 and 19 of its header) are 2 while the
+    // store is kept with the write-ahead log.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
 }
 
 bool ServerDatabase::rebuildWithUniqueIds(const QString &table)

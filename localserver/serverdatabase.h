@@ -69,11 +69,16 @@ private:
     bool ids(const QString &sql, QList<qint64> *found);
     // Notes the failing statement's message as the store's error; false.
     bool fail();
+    // fail() for the first statements on the store, naming the cause where a store kept with the
+    // write-ahead log cannot have the log's files here.
+    bool failOpening();
+    bool keepsWriteAheadLog() const;
     bool seedSequence(const QString &table);
     // Undoes the open transaction, if SQLite has not done so itself.
     void rollback();
 
     sqlite3 *m_db = nullptr;
+    QString m_path;
     QString m_failure;
     // The message of the last statement that failed.
     QString m_lastError;

@@ -26,6 +26,7 @@
 #include "diagramwidget.h"
 #include "dialogseam.h"
 #include "doshaswidget.h"
+#include "doubleclickfilter.h"
 #include "drawingutils.h"
 #include "energybalanceplot.h"
 #include "energywindow.h"
@@ -187,6 +188,8 @@ void FullComparison::buildViews()
     connect(m_auraView, &AuraWidget::currentSelectionChanged, m_window,
             &CompareWindow::currentAuraSelectionChanged);
     connect(m_auraView, &AuraWidget::clickedOnSector, m_window, &CompareWindow::clickedOnAuraSector);
+    // A press on a sector opens its finger's window; a double click opens no second one.
+    DoubleClickFilter::install(m_auraView, &AuraWidget::clickedOnSector);
     if (m_auraDetails)
         m_auraDetails->clearAll();
 
@@ -234,8 +237,10 @@ void FullComparison::buildViews()
     if (LegendWidget *legend = m_energyDiagram->getLegendWidget())
         connect(legend, &LegendWidget::currentRowChanged, m_window,
                 &CompareWindow::currentDiagramILegendRowChanged);
-    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram })
+    for (DiagramWidget *diagram : { m_areaDiagram, m_energyDiagram }) {
         connect(diagram, &DiagramWidget::clickOnDiagram, m_window, &CompareWindow::onClickOnDiagram);
+        DoubleClickFilter::install(diagram, &DiagramWidget::clickOnDiagram);
+    }
 
     m_balanceView = new BalanceWidget(m_window);
     fillSplitter(form.BalanceSplitter, m_balanceView, LegendWidget::createLegendWidget(&m_balanceLegend));

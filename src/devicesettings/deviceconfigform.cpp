@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,6 +56,10 @@ DeviceConfigForm::DeviceConfigForm(QWidget *parent)
     // a small screen: it scrolls, so the form can be made as short as the screen or maximised, and
     // the presets and "Reset to defaults" are reached instead of lying below the screen's edge.
     VerticalScrollArea::wrap(ui->DevicePanelWidget);
+    // An image's figures fix the width of their column; where the form is then too narrow for
+    // the chip's label and identifier side by side (a long language on a small screen), the
+    // identifier goes below its label instead of making the form wider than the screen.
+    ui->formLayout_4->setRowWrapPolicy(QFormLayout::WrapLongRows);
     setAttribute(Qt::WA_DeleteOnClose);
     setUpPaletteSwitch(this, *ui);
 

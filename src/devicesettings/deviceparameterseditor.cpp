@@ -4,6 +4,7 @@
 #include "devicecontroller.h"
 #include "deviceparameter.h"
 #include "deviceparametersmodel.h"
+#include "deviceworker.h"
 #include "dialogseam.h"
 
 #include <QComboBox>
@@ -100,7 +101,20 @@ DeviceParametersEditor::DeviceParametersEditor(QWidget *parent)
 // The presets are stored as each change is made, not when the editor goes: the capture settings
 // dialog and the parentless device form may both hold an editor, and the one closed last would
 // otherwise write back its old copy over a preset saved in the other.
-DeviceParametersEditor::~DeviceParametersEditor() = default;
+DeviceParametersEditor::~DeviceParametersEditor()
+{
+    // An edit that was never applied is no value of the device's: the model, which the next editor
+    // and the captures read, takes back what the device holds, or a form opened again would show
+    // the edit as the device's with nothing to apply. A write still under way brings its values.
+    if (!m_applyButton->isEnabledTo(this) || m_writeTimeout.isActive())
+        return;
+    disconnect(m_model, nullptr, this, nullptr);
+    const DeviceSnapshot device = m_controller->worker()->snapshot();
+    if (!device.open)
+        return;
+    for (const DeviceSnapshot::Parameter &p : device.parameters)
+        m_model->setParameter(p.name, p.value);
+}
 
 void DeviceParametersEditor::showEvent(QShowEvent *event)
 {

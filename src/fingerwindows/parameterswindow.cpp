@@ -4,6 +4,7 @@
 #include "appconfig.h"
 #include "baseoutfile.h"
 #include "datafile.h"
+#include "doubleclickfilter.h"
 #include "fingerpanel.h"
 #include "fingerparams.h"
 #include "fingersgridwidget.h"
@@ -40,6 +41,9 @@ ParametersWindow::ParametersWindow(QWidget *parent, QWidget *viewer)
     m_fingersGrid = new FingersGridWidget(ui->FingersTab);
     m_fingersGrid->setObjectName(QStringLiteral("fingersGrid"));
     m_fingersGrid->setupTwoFingersGrid(FingerPanelReceiver(this, &ParametersWindow::fingerPanelClicked));
+    // A click opens the finger's window; a double click opens no second one.
+    for (FingerPanel *panel : m_fingersGrid->getPanels())
+        DoubleClickFilter::install(panel, &FingerPanel::clicked);
     ui->FingersTabLayout->addWidget(m_fingersGrid, 1);
 
     m_paletteActions = new QActionGroup(this);

@@ -20,6 +20,7 @@
 #include "diagramspage.h"
 #include "diagramwidget.h"
 #include "doshaswidget.h"
+#include "doubleclickfilter.h"
 #include "downloadsource.h"
 #include "drawingutils.h"
 #include "energybalanceplot.h"
@@ -265,6 +266,8 @@ void EnergyWindow::buildPages()
     connect(m_auraChakras->aura(), &AuraWidget::currentSelectionChanged, this,
             &EnergyWindow::currentAuraSelectionChanged);
     connect(m_auraChakras->aura(), &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
+    // A press on a sector opens its finger's window; a double click opens no second one.
+    DoubleClickFilter::install(m_auraChakras->aura(), &AuraWidget::clickedOnSector);
     m_ui->energyFieldTopButtonsLayout->addWidget(
         new ShareButton(this, [this](QString &n, QString &p, QString &t) { getAuraShareContent(n, p, t); }));
     m_ui->chakrasTopButtonLayout->addWidget(new ShareButton(
@@ -282,8 +285,10 @@ void EnergyWindow::buildPages()
 
     // Diagrams
     m_diagrams = new DiagramsPage(this, m_ui.get());
-    for (DiagramWidget *diagram : { m_diagrams->area(), m_diagrams->energy() })
+    for (DiagramWidget *diagram : { m_diagrams->area(), m_diagrams->energy() }) {
         connect(diagram, &DiagramWidget::clickOnDiagram, this, &EnergyWindow::onClickOnDiagram);
+        DoubleClickFilter::install(diagram, &DiagramWidget::clickOnDiagram);
+    }
     connect(m_ui->AreaDiagramButton, &QToolButton::clicked, this, &EnergyWindow::updateDiagramLayout);
     connect(m_ui->EnergyDiagramButton, &QToolButton::clicked, this,
             [this](bool checked) { updateDiagramLayout(!checked); });

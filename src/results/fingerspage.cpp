@@ -4,6 +4,7 @@
 
 #include "appconfig.h"
 #include "datafile.h"
+#include "doubleclickfilter.h"
 #include "energywindow.h"
 #include "fingerpanel.h"
 #include "fingerparams.h"
@@ -49,8 +50,11 @@ void FingersPage::setupGrid()
 {
     // Ten fingers, right hand above the left.
     m_fingers->setupKestoGrid();
-    for (FingerPanel *panel : m_fingers->getPanels())
+    // A click opens the finger's window; a double click opens no second one.
+    for (FingerPanel *panel : m_fingers->getPanels()) {
         connect(panel, &FingerPanel::clicked, m_host, m_panelClicked);
+        DoubleClickFilter::install(panel, &FingerPanel::clicked);
+    }
 }
 
 ImagePaletteOptions FingersPage::chosenPalette() const

@@ -4,6 +4,7 @@
 
 #include "datafile.h"
 #include "directionisolates.h"
+#include "doubleclickfilter.h"
 #include "drawingutils.h"
 #include "energywindow.h"
 #include "fingerpanel.h"
@@ -280,6 +281,7 @@ void OrgansPage::fillPanels(const QVector<const Organ *> &organs, QLayout *right
                 // and whatever the user chose there.
                 panel->copyFrom(m_host->fingersGrid()->panelForFinger(pair->finger()));
                 connect(panel, &FingerPanel::clicked, m_host, slot);
+                DoubleClickFilter::install(panel, &FingerPanel::clicked);
                 panel->setObjectName(namePattern.arg(finger));
                 (finger <= 4 ? right : left)->addWidget(panel);
                 made.insert(finger, panel);

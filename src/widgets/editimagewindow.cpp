@@ -7,6 +7,7 @@
 #include "rcolorpicker.h"
 #include "ui_editimagewindow.h"
 #include "utilsgui.h"
+#include "wraprowlayout.h"
 
 #include <QAction>
 #include <QUndoGroup>
@@ -58,6 +59,10 @@ EditImageWindow::EditImageWindow(QWidget *parent)
     m_colorPicker->setCustomColorList(greys);
     m_ui->TopHorizontalLayout->insertWidget(3, m_colorPicker);
     connect(m_colorPicker, &RColorPicker::colorChanged, imageArea, &ImageAreaWidget::setPaintColor);
+    // The buttons' row goes on a second line where the screen is too narrow for its words (a long
+    // language on a small screen, the ellipse buttons shown): the dialog takes the size of its
+    // content, and a window manager cannot make it narrower.
+    WrapRowLayout::replace(m_ui->topWidget);
 
     ellipseSettings = new EllipsePosSettings(this);
     m_ellipseEditor = new EllipsePositionWidget(ellipseSettings, QSize(370, 285), this);
@@ -102,6 +107,10 @@ void EditImageWindow::setImage(const QImage &image, const Ellipse &ellipse)
         m_ui->ResetEllipseButton->setEnabled(false);
     }
     m_ellipseEditor->setZoom(imageArea->getZoom());
+    // The row is no wider than the screen leaves, or than the picture where that is wider.
+    const QMargins margins = layout()->contentsMargins();
+    m_ui->topWidget->setMaximumWidth(
+        qMax(maxSize.width() - margins.left() - margins.right(), imageArea->sizeHint().width()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

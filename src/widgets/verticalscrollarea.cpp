@@ -30,6 +30,9 @@ bool VerticalScrollArea::isValueControl(QObject *watched) const
     auto *control = qobject_cast<QWidget *>(watched);
     if (!control || !widget() || !widget()->isAncestorOf(control))
         return false;
+    // A scroll bar moves a list inside the column, which is what the wheel is for.
+    if (qobject_cast<QScrollBar *>(control))
+        return false;
     return qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)
         || qobject_cast<QAbstractSlider *>(control);
 }
@@ -53,11 +56,6 @@ VerticalScrollArea *VerticalScrollArea::wrap(QWidget *widget)
     // layout and its place with it.
     delete layout->replaceWidget(widget, area, Qt::FindDirectChildrenOnly);
     area->setWidget(widget);
-    // Controls polished before the area was made.
-    for (QWidget *control : widget->findChildren<QWidget *>()) {
-        if (area->isValueControl(control) && control->focusPolicy() == Qt::WheelFocus)
-            control->setFocusPolicy(Qt::StrongFocus);
-    }
     return area;
 }
 
@@ -87,15 +85,20 @@ QSize VerticalScrollArea::minimumSizeHint() const
 
 bool VerticalScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
-    // A value control takes focus from a wheel turned over it and then its value would change: it
-    // takes focus from a click or Tab only, and the wheel scrolls the column until then.
-    if (event->type() == QEvent::Polish && isValueControl(watched)) {
+    // A value control takes focus from a wheel turned over it, before any filter sees the wheel,
+    // and then its value would change: it takes focus from a click or Tab only. That is set when
+    // it is shown in the column, as it is before any wheel can reach it there, however it came
+    // in: a control polished before it was in the column (a device's parameters, listed by an
+    // editor that is placed in the column once made) is shown there all the same.
+    if (event->type() == QEvent::Show && isValueControl(watched)) {
         auto *control = static_cast<QWidget *>(watched);
         if (control->focusPolicy() == Qt::WheelFocus)
             control->setFocusPolicy(Qt::StrongFocus);
     } else if (event->type() == QEvent::Wheel && isValueControl(watched)
                && !static_cast<QWidget *>(watched)->hasFocus()) {
-        QCoreApplication::sendEvent(verticalScrollBar(), event);
+        // Until then the wheel passes it by, as a widget that takes none: on to the list around it
+        // and, once that list is at its end, to the column.
+        event->ignore();
         return true;
     }
     // The column measures again (texts of another language, rows added): so does the area, which

@@ -25,6 +25,7 @@
 #include "diagramwidget.h"
 #include "diagramwidget_p.h"
 #include "doshaswidget.h"
+#include "drawingutils.h"
 #include "energybalanceplot.h"
 #include "enneagramparams.h"
 #include "expitem.h"
@@ -122,6 +123,8 @@ private slots:
     void auraSectorOpensFinger();
     void diagramAndIndexes();
     void diagramsOfScanWithoutThem();
+    void diagramDoubleClickOpensOneFinger_data();
+    void diagramDoubleClickOpensOneFinger();
     void graphsOfScanWithoutField();
     void scanColourInEveryTab();
     void otherKindsKeepTheTabs();
@@ -746,6 +749,12 @@ void TestCompareTabs::auraSectorOpensFinger()
     QCOMPARE(window->caption(),
              w.scanLabels()[scan] + QStringLiteral("(%1 finger)").arg(FingerType::name(finger)));
     window->grab().save(m_dir.filePath(QStringLiteral("cmptabs-fingerwindow.png")));
+    closeFingerWindows();
+
+    // A double click, through the window as a user's comes, opens one.
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, w.auraView()->mapTo(&w, point));
+    QCOMPARE(openFingerWindows().size(), 1);
+    QCOMPARE(openFingerWindows().first()->fingerPanel()->finger(), finger);
 }
 
 void TestCompareTabs::diagramAndIndexes()
@@ -779,6 +788,54 @@ void TestCompareTabs::diagramAndIndexes()
                  ->fingerParams(false)
                  ->get(FingerType::FINGER_1L)
                  ->picture());
+}
+
+void TestCompareTabs::diagramDoubleClickOpensOneFinger_data()
+{
+    QTest::addColumn<bool>("energy");
+    QTest::newRow("area diagram") << false;
+    QTest::newRow("energy diagram") << true;
+}
+
+// A double click on a diagram's spoke opens that finger's window once, as a click does.
+void TestCompareTabs::diagramDoubleClickOpensOneFinger()
+{
+    QFETCH(bool, energy);
+    putFull(2);
+    CompareWindow w;
+    w.resize(1200, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.compare(ExperimentTypes::FULL_SCAN);
+    w.waitUntilLoaded();
+    w.tabAction(energy ? QStringLiteral("diagramj") : QStringLiteral("diagrams"))->trigger();
+    DiagramWidget *diagram = energy ? w.energyDiagram() : w.areaDiagram();
+    QTRY_VERIFY(diagram->isVisible());
+    diagram->repaint();
+    // Halfway out along the third spoke of the left circle.
+    const QVector<DiagramValue> &values = diagram->diagramData().at(diagram->getSelectedDiagram()).leftValues;
+    QVERIFY(values.size() > 2);
+    const DiagramWidgetPrivate *d = diagram->privatePart();
+    const QPoint onSpoke = calcPolarPoint(
+        d->leftCenter(), DiagramGeometry::spokeAngle(2, values.size(), true), d->radius() / 2);
+    const QPoint at = diagram->mapTo(&w, onSpoke);
+    const auto pointAt = [&] {
+        QTest::mouseMove(w.windowHandle(), at + QPoint(1, 0));
+        QTest::mouseMove(w.windowHandle(), at);
+    };
+    QVERIFY(openFingerWindows().isEmpty());
+
+    pointAt();
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(openFingerWindows().size(), 1);
+    QCOMPARE(openFingerWindows().first()->fingerPanel()->finger(), values.at(2).finger);
+    closeFingerWindows();
+
+    pointAt();
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(openFingerWindows().size(), 1);
+    QCOMPARE(openFingerWindows().first()->fingerPanel()->finger(), values.at(2).finger);
+    closeFingerWindows();
 }
 
 // A scan without diagrams has no data set in them: the diagrams' second data set is the third

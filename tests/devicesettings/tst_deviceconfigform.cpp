@@ -16,6 +16,7 @@
 #include "scripteddialoghandler.h"
 #include "programlook.h"
 #include "smallscreen.h"
+#include "verticalscrollarea.h"
 #include "vorxhardware.h"
 #include "vorxhardwareemulator.h"
 #include "vorxhardwareftdi.h"
@@ -36,6 +37,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -51,6 +53,7 @@
 #include <QTransform>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace DeviceSettingsRig;
 
@@ -125,6 +128,12 @@ private slots:
     void savedPictureFolderIsRemembered();
     void fitsTheSmallScreenInEveryLanguage_data();
     void fitsTheSmallScreenInEveryLanguage();
+    void wheelScrollsTheColumnNotTheParameters_data();
+    void wheelScrollsTheColumnNotTheParameters();
+    void wheelScrollsTheParametersList_data();
+    void wheelScrollsTheParametersList();
+    void reopenedFormShowsWhatTheDeviceHolds_data();
+    void reopenedFormShowsWhatTheDeviceHolds();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1178,6 +1187,377 @@ void TestDeviceConfigForm::fitsTheSmallScreenInEveryLanguage()
         ++energyRows;
     }
     QCOMPARE(energyRows, 5);
+}
+
+namespace {
+
+// The device whose parameters the form's editor lists, behind the program's device controller:
+// the emulator (its battery and fan, 3 rows), chosen now or later, or a simulated third-generation
+// device reading back the 15 parameters such a device lists.
+struct ParametersDevice
+{
+    std::shared_ptr<DeviceSimulator> sim;
+    ProgramController controller;
+
+    explicit ParametersDevice(int rows, bool chooseNow = true)
+    {
+        if (rows == 3) {
+            controller
+                = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+            if (chooseNow)
+                chooseEmulator();
+        } else {
+            sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+            sim->params = { { QStringLiteral("chip_id"), 0, QStringLiteral("3C0031000D51333338363233") },
+                            { QStringLiteral("width"), 1, 20 },
+                            { QStringLiteral("height"), 1, 10 },
+                            { QStringLiteral("device_type"), 0, QStringLiteral("Lumetra Tobbin") },
+                            { QStringLiteral("hi_volt"), 1, 300 },
+                            { QStringLiteral("advance"), 2, 100.5 },
+                            { QStringLiteral("gain"), 1, 12 },
+                            { QStringLiteral("sync"), 1, 3 },
+                            { QStringLiteral("freq"), 1, 10 },
+                            { QStringLiteral("battery"), 1, 80 },
+                            { QStringLiteral("cable"), 1, 1 },
+                            { QStringLiteral("version"), 1, 2 },
+                            { QStringLiteral("fan_on"), 1, 0 },
+                            { QStringLiteral("fan_timeout"), 1, 30 },
+                            { QStringLiteral("left_cut"), 1, 0 } };
+            controller = connectedDevice(sim).controller;
+        }
+    }
+    ~ParametersDevice()
+    {
+        // The next tests find no stored choice of the emulator.
+        if (controller)
+            controller->setPrefferedHardwareAndName(QString(), QString());
+    }
+    void chooseEmulator()
+    {
+        controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
+    }
+    bool ready(int rows) const
+    {
+        return QTest::qWaitFor(
+            [this, rows] {
+                return controller->connected() && !controller->busy()
+                    && controller->parameters()->count() == rows;
+            },
+            30000);
+    }
+    // The value the device holds, as its driver last reported it.
+    QVariant held(const QString &name) const
+    {
+        for (const DeviceSnapshot::Parameter &p : controller->worker()->snapshot().parameters)
+            if (p.name == name)
+                return p.value;
+        return QVariant();
+    }
+};
+
+// Each layout that measures again asks the one around it to, one posted request after another.
+void settleLayouts()
+{
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+// Opens the form as the operator does: Ctrl+J in the login dialog, the access code, the form at
+// the size it takes by itself and made to fit a framed window of the small screen.
+QPointer<DeviceConfigForm> openFromLogin(LoginDialog &login, ScriptedDialogHandler &dialogs)
+{
+    QPointer<DeviceConfigForm> form;
+    login.setDeviceConfigFactory([&form] {
+        form = new DeviceConfigForm(nullptr);
+        return form.data();
+    });
+    dialogs.answerDialog(QDialog::Accepted, [](QDialog *d) {
+        qobject_cast<QInputDialog *>(d)->setTextValue(LoginDialog::deviceConfigAccessCode());
+    });
+    emit login.findChild<QShortcut *>()->activated();
+    if (!form || !QTest::qWaitForWindowExposed(form))
+        return form;
+    const QSize room = SmallScreen::framedRoom();
+    form->resize(form->size().boundedTo(room).expandedTo(form->minimumSizeHint()));
+    settleLayouts();
+    return form;
+}
+
+// The form's close button, as the window system reports it; true once the form is gone.
+bool closeByItsButton(QPointer<DeviceConfigForm> &form)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        form->windowHandle());
+    return QTest::qWaitFor([&form] { return form.isNull(); }, 30000);
+}
+
+// Turns the mouse wheel over the middle of `target` as the window system does: Qt gives it to the
+// widget under the pointer and on to its parents while none takes it. Up for positive notches.
+void turnWheel(QWidget *target, int notches)
+{
+    QWidget *window = target->window();
+    const QPoint local = target->mapTo(window, target->rect().center());
+    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), local, window->mapToGlobal(local),
+                                             QPoint(), QPoint(0, 120 * notches));
+    QCoreApplication::processEvents();
+}
+
+// What a parameter's field shows.
+QVariant shownValue(const QWidget *field)
+{
+    if (auto *spin = qobject_cast<const QSpinBox *>(field))
+        return spin->value();
+    if (auto *spin = qobject_cast<const QDoubleSpinBox *>(field))
+        return spin->value();
+    if (auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text();
+    return QVariant();
+}
+
+// The label of a parameter's row.
+QWidget *rowLabel(const DeviceParametersEditor *editor, const QWidget *field)
+{
+    QFormLayout *rows = editor->parametersForm();
+    int row = -1;
+    QFormLayout::ItemRole role;
+    rows->getWidgetPosition(const_cast<QWidget *>(field), &row, &role);
+    QLayoutItem *label = row < 0 ? nullptr : rows->itemAt(row, QFormLayout::LabelRole);
+    return label ? label->widget() : nullptr;
+}
+
+QString barMoves(const char *which, int before, int after)
+{
+    return QStringLiteral("%1: %2 -> %3").arg(QLatin1String(which)).arg(before).arg(after);
+}
+
+} // namespace
+
+void TestDeviceConfigForm::wheelScrollsTheColumnNotTheParameters_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("parameter");
+    // Whether the device is there before the form opens first, its rows made with the editor.
+    QTest::addColumn<bool>("deviceFirst");
+    QTest::newRow("de, emulator, fan timeout") << "de" << 3 << "fan_timeout" << true;
+    QTest::newRow("de, emulator, fan on") << "de" << 3 << "fan_on" << true;
+    QTest::newRow("ar, emulator, fan on") << "ar" << 3 << "fan_on" << true;
+    QTest::newRow("de, emulator chosen in the open form, fan timeout") << "de" << 3 << "fan_timeout" << false;
+    QTest::newRow("de, 15 parameters, fan timeout") << "de" << 15 << "fan_timeout" << true;
+    QTest::newRow("ar, 15 parameters, power level") << "ar" << 15 << "hi_volt" << true;
+}
+
+// The device's parameters sit in the form's scrolled column, in the editor's own list. A wheel
+// turned over a parameter's field that the operator has not clicked into moves the list or the
+// column around it and never the value, on the form's first opening and on the next, whose
+// editor lists the parameters as it is made; after a click into the field the wheel changes it.
+void TestDeviceConfigForm::wheelScrollsTheColumnNotTheParameters()
+{
+    QFETCH(QString, language);
+    QFETCH(int, rows);
+    QFETCH(QString, parameter);
+    QFETCH(bool, deviceFirst);
+    SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(rows, deviceFirst);
+    if (deviceFirst)
+        QVERIFY(device.ready(rows));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form;
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    for (int opening = 1; opening <= 2; ++opening) {
+        form = openFromLogin(login, *dialogs->handler);
+        QVERIFY(form);
+        if (!deviceFirst && opening == 1) {
+            device.chooseEmulator();
+            QVERIFY(device.ready(rows));
+        }
+        DeviceParametersEditor *editor = form->parametersEditor();
+        QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+        settleLayouts();
+        QWidget *field = editor->field(parameter);
+        auto *column = form->findChild<VerticalScrollArea *>();
+        QVERIFY(column && column->isAncestorOf(editor));
+        QScrollBar *outer = column->verticalScrollBar();
+        QScrollBar *inner = editor->verticalScrollBar();
+        // Both at their ends, then back as far as the field needs to be seen: a notch up can move
+        // whichever of them holds it in view.
+        outer->setValue(outer->maximum());
+        inner->setValue(inner->maximum());
+        editor->ensureWidgetVisible(field);
+        column->ensureWidgetVisible(field);
+        const bool inList = inner->value() > 0;
+        QScrollBar *moves = inList ? inner : outer;
+        QScrollBar *stays = inList ? outer : inner;
+        QVERIFY2(moves->value() > 0,
+                 qPrintable(QStringLiteral("opening %1: nothing to scroll").arg(opening)));
+        const QVariant before = shownValue(field);
+        const int from = moves->value();
+        const int still = stays->value();
+
+        turnWheel(field, 1);
+        QVERIFY2(shownValue(field) == before,
+                 qPrintable(QStringLiteral("opening %1: %2 -> %3")
+                                .arg(opening)
+                                .arg(before.toString(), shownValue(field).toString())));
+        QVERIFY2(!field->hasFocus(), qPrintable(QStringLiteral("opening %1: focus").arg(opening)));
+        QVERIFY2(!editor->applyButton()->isEnabled(),
+                 qPrintable(QStringLiteral("opening %1: Apply enabled").arg(opening)));
+        QVERIFY2(moves->value() < from,
+                 qPrintable(QStringLiteral("opening %1, ").arg(opening)
+                            + barMoves(inList ? "list" : "column", from, moves->value())));
+        QCOMPARE(stays->value(), still);
+
+        // Clicked into, the field takes the wheel.
+        column->ensureWidgetVisible(field);
+        editor->ensureWidgetVisible(field);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          field->mapTo(form, field->rect().center()));
+        QTRY_VERIFY(field->hasFocus());
+        turnWheel(field, 1);
+        QVERIFY2(
+            shownValue(field) != before,
+            qPrintable(
+                QStringLiteral("opening %1: clicked into, %2 stays").arg(opening).arg(before.toString())));
+        QVERIFY(closeByItsButton(form));
+    }
+}
+
+void TestDeviceConfigForm::wheelScrollsTheParametersList_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("listAtItsEnd");
+    QTest::newRow("de, the list's scroll bar") << "de"
+                                               << "bar" << false;
+    QTest::newRow("de, a row's label") << "de"
+                                       << "label" << false;
+    QTest::newRow("ar, the list's scroll bar") << "ar"
+                                               << "bar" << false;
+    QTest::newRow("ar, a row's label") << "ar"
+                                       << "label" << false;
+    QTest::newRow("de, a row's label, the list at its top") << "de"
+                                                            << "label" << true;
+}
+
+// The 15 parameters of a third-generation device fill more than the editor's list shows at the
+// small screen's size, in the form's scrolled column: the wheel over the list moves the list, and
+// the column only once the list is at its end.
+void TestDeviceConfigForm::wheelScrollsTheParametersList()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, over);
+    QFETCH(bool, listAtItsEnd);
+    SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(15);
+    QVERIFY(device.ready(15));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("left_cut")), 30000);
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QVERIFY(column && column->isAncestorOf(editor));
+    QScrollBar *outer = column->verticalScrollBar();
+    QScrollBar *inner = editor->verticalScrollBar();
+    QVERIFY2(inner->maximum() > 0, "the list shows all 15 rows");
+    QVERIFY2(outer->maximum() > 0, "the column shows whole");
+    // The column scrolled to its end, the list at its end or partway, and a notch up.
+    outer->setValue(outer->maximum());
+    inner->setValue(listAtItsEnd ? 0 : inner->maximum());
+    QWidget *target = inner;
+    if (over == QLatin1String("label")) {
+        QWidget *field
+            = editor->field(listAtItsEnd ? QStringLiteral("chip_id") : QStringLiteral("fan_timeout"));
+        target = rowLabel(editor, field);
+        QVERIFY(target);
+        editor->ensureWidgetVisible(target);
+    }
+    column->ensureWidgetVisible(target);
+    QVERIFY(target->isVisible());
+    QScrollBar *moves = listAtItsEnd ? outer : inner;
+    QScrollBar *stays = listAtItsEnd ? inner : outer;
+    QVERIFY(moves->value() > 0);
+    const int from = moves->value();
+    const int still = stays->value();
+    const QVariantMap values = device.controller->parameters()->getValues();
+
+    turnWheel(target, 1);
+    QVERIFY2(moves->value() < from,
+             qPrintable(barMoves(listAtItsEnd ? "column" : "list", from, moves->value())));
+    QVERIFY2(stays->value() == still,
+             qPrintable(barMoves(listAtItsEnd ? "list" : "column", still, stays->value())));
+    QCOMPARE(device.controller->parameters()->getValues(), values);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+void TestDeviceConfigForm::reopenedFormShowsWhatTheDeviceHolds_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<bool>("apply");
+    QTest::newRow("emulator, fan timeout, not applied") << 3 << "fan_timeout" << false;
+    QTest::newRow("emulator, fan timeout, applied") << 3 << "fan_timeout" << true;
+    QTest::newRow("15 parameters, power level, not applied") << 15 << "hi_volt" << false;
+    QTest::newRow("15 parameters, power level, applied") << 15 << "hi_volt" << true;
+}
+
+// A value changed in the form and closed without "Apply changes" never reached the device: the
+// form opened again shows what the device holds, as every later reader of the parameters reads
+// it. Applied, the new value is the device's and shows.
+void TestDeviceConfigForm::reopenedFormShowsWhatTheDeviceHolds()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, parameter);
+    QFETCH(bool, apply);
+    ParametersDevice device(rows);
+    QVERIFY(device.ready(rows));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QWidget *field = editor->field(parameter);
+    const QVariant held = device.held(parameter);
+    QCOMPARE(shownValue(field).toInt(), held.toInt());
+
+    // Clicked into and one step up with the keyboard.
+    form->findChild<VerticalScrollArea *>()->ensureWidgetVisible(field);
+    editor->ensureWidgetVisible(field);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      field->mapTo(form, field->rect().center()));
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_Up);
+    const int edited = held.toInt() + 1;
+    QCOMPARE(shownValue(field).toInt(), edited);
+    QVERIFY(editor->applyButton()->isEnabled());
+    if (apply) {
+        QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+        QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+        QVERIFY(sent.wait(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(device.held(parameter).toInt(), edited, 30000);
+        QVERIFY(!editor->applyButton()->isEnabled());
+    }
+    QVERIFY(closeByItsButton(form));
+    const int expected = apply ? edited : held.toInt();
+    QCOMPARE(device.held(parameter).toInt(), expected);
+    if (device.sim)
+        QTRY_COMPARE_WITH_TIMEOUT(device.sim->paramValue(parameter).toInt(), expected, 30000);
+
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QCOMPARE(shownValue(editor->field(parameter)).toInt(), expected);
+    QCOMPARE(device.controller->parameter(parameter).toInt(), expected);
+    QVERIFY(!editor->applyButton()->isEnabled());
 }
 
 QTEST_MAIN(TestDeviceConfigForm)

@@ -301,6 +301,14 @@ void TestParametersWindow::eachClickOpensAFingerView()
     }
     QApplication::processEvents();
 
+    // A double click opens one.
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(fingerWindows().size(), 1);
+    QCOMPARE(fingerWindows().first()->fingerPanel()->finger(), clicked->finger());
+    QPointer<ViewFingerWindow> doubleClicked = fingerWindows().first();
+    QVERIFY(doubleClicked->close());
+    QTRY_VERIFY(doubleClicked.isNull());
+
     // Both ring pictures are still there, as they were.
     QVERIFY(!panels.at(0)->isEmptyImage());
     QVERIFY(!panels.at(1)->isEmptyImage());

@@ -4,6 +4,7 @@
 #include "scanfixtures.h"
 #include "scannode.h"
 #include "servercore.h"
+#include "serverdatabase.h"
 #include "serverfixture.h"
 
 #include <QDateTime>
@@ -24,6 +25,8 @@ private slots:
     void fullScan();
     void unreadableFinger();
     void oneFinger();
+    void recalculationIsOneStep_data();
+    void recalculationIsOneStep();
     void stressScan();
     void uploads_data();
     void uploads();
@@ -461,6 +464,75 @@ void TestScanFlow::oneFinger()
                  .toDouble(),
              60.0);
     QVERIFY(file.findChild(QStringLiteral("fingerlist"))->findChild(QStringLiteral("calibration")));
+}
+
+void TestScanFlow::recalculationIsOneStep_data()
+{
+    // The trigger that fails the fifth picture's write during the recalculation.
+    QTest::addColumn<QString>("trigger");
+    const QString fifth = QStringLiteral("CREATE TEMP TRIGGER refused BEFORE INSERT ON main.images WHEN "
+                                         "NEW.slot = 4 AND NEW.finger = 7 BEGIN SELECT RAISE(%1); END");
+    QTest::newRow("the store refuses the fifth picture") << fifth.arg(QStringLiteral("ABORT, 'refused'"));
+    // SQLite undoes the whole transaction itself (a full disk, an I/O error).
+    QTest::newRow("the disk fills at the fifth picture")
+        << fifth.arg(QStringLiteral("ROLLBACK, 'database or disk is full'"));
+}
+
+// "exp_recalcFingers" gives every picture of a scan the new finger in one step: where a write
+// fails on the way, the scan keeps every picture as it was, under the finger it had, and is
+// calculated as before; once the store takes the writes, all of them have the new finger.
+void TestScanFlow::recalculationIsOneStep()
+{
+    QFETCH(QString, trigger);
+    const qint64 scan = start(f->addCard(QStringLiteral("Recalculated")), 8);
+    QVERIFY(scan > 0);
+    for (int index = 0; index < 6; ++index)
+        QCOMPARE(postFinger(scan, 8, 2, ServerFixture::fingerPng(index), QString::number(index))
+                     .value(QStringLiteral("errorcode"))
+                     .toInt(),
+                 0);
+    ServerDatabase &db = f->server().core().db();
+    auto pictures = [&] {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT slot, finger, ellipse, node, code, analysis, calkey FROM images WHERE "
+                             "scan = ? ORDER BY slot");
+        st->bind(1, scan);
+        QStringList rows;
+        while (st->next()) {
+            rows << QStringLiteral("%1 finger %2 %3 %4 %5 %6 %7")
+                        .arg(st->integer(0))
+                        .arg(st->integer(1))
+                        .arg(st->text(2), st->text(3))
+                        .arg(st->integer(4))
+                        .arg(QString::fromLatin1(st->blob(5).toHex()), st->text(6));
+        }
+        return rows;
+    };
+    const QStringList before = pictures();
+    QCOMPARE(before.size(), 6);
+    QCOMPARE(before.filter(QStringLiteral(" finger 2 ")).size(), 6);
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec(trigger.toUtf8().constData()));
+    }
+    const QJsonObject recalc { { QStringLiteral("expid"), scan },
+                               { QStringLiteral("fingernum"), 7 },
+                               { QStringLiteral("ellipse"), QString() } };
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), recalc), QJsonValue(5));
+    QCOMPARE(pictures(), before);
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("DROP TRIGGER temp.refused"));
+    }
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), recalc), QJsonValue(0));
+    const QStringList after = pictures();
+    QCOMPARE(after.size(), 6);
+    QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), 6);
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
 }
 
 void TestScanFlow::stressScan()

@@ -1,3 +1,4 @@
+#include "accountadmin.h"
 #include "accountstore.h"
 #include "demoaccount.h"
 #include "lumetraserver.h"
@@ -6,6 +7,7 @@
 #include "serverfixture.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMutex>
 #include <QScopeGuard>
@@ -30,6 +32,8 @@ private slots:
     void idsAreNeverGivenTwice();
     void interruptedUpgrade_data();
     void interruptedUpgrade();
+    void interruptedLabelsUpgrade_data();
+    void interruptedLabelsUpgrade();
     void startChangesAreOneStep_data();
     void startChangesAreOneStep();
     void secondProcessWaitsForTheUpgrade();
@@ -40,6 +44,8 @@ private slots:
     void demoAccountIsWhole_data();
     void demoAccountIsWhole();
     void demoPasswordFileFollowsTheAccount();
+    void demoPasswordFileCheckedAtEveryStart_data();
+    void demoPasswordFileCheckedAtEveryStart();
 };
 
 namespace {
@@ -135,6 +141,14 @@ INSERT INTO accounts SELECT * FROM accounts_before_unique_ids;
 DROP TABLE accounts_before_unique_ids;
 INSERT INTO accounts(login, pwhash) VALUES('erin', 'x');
 DELETE FROM accounts WHERE login = 'erin';
+)sql";
+
+// The first steps of the upgrade of the labels table, each committed alone.
+const char *const kLabelsRenamedAndMadeAnew = R"sql(
+ALTER TABLE labels RENAME TO labels_before_unique_ids;
+CREATE TABLE labels(
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, isexp INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '', color INTEGER NOT NULL DEFAULT 0);
 )sql";
 
 // A connection of the test's own to a store file, beside the server's.
@@ -476,13 +490,22 @@ void TestServerDatabase::interruptedUpgrade_data()
                          QStringLiteral("UPDATE scans SET comments = 'edited' WHERE id = 6") }
         << false << (named + QStringList { QStringLiteral("different there: 6") }) << qint64(2) << qint64(0)
         << oldStands << none << kept << QString();
+    // The data folder's backup copy from before the upgrade restored, as the error advises where
+    // two different rows may hold one id: the old table takes the new one's place.
+    const QStringList backupRestored { QStringLiteral(
+        "DROP TABLE scans; ALTER TABLE scans_before_unique_ids RENAME TO scans") };
     // The earlier version went on serving from the empty new table: a row made again as an old
     // one was (a person or label made again) and a new one whose id reached the old rows' highest.
-    // A copy and an edit since would look the same.
+    // A copy and an edit since would look the same, so the error does not advise to delete either
+    // of the two scans 6 unless a person knows the copy ran: here it did not, and both are kept.
     QTest::newRow("rows made since reach the old ids, one as it was")
         << QStringList { scanFive, renamed, scanFive, madeSince } << false
-        << (named + QStringList { QStringLiteral("different there: 6") }) << qint64(4) << qint64(1)
-        << oldStands << none << kept << QString();
+        << (named
+            + QStringList { QStringLiteral("different there: 6"),
+                            QStringLiteral("Where you know they were copied"), QStringLiteral("to keep both"),
+                            QStringLiteral("restore a backup copy") })
+        << qint64(4) << qint64(1) << backupRestored << none << kept
+        << QStringLiteral("SELECT count(*) = 2 FROM scans");
     // The earlier version went on serving from the empty new table, and a row made there holds
     // every value of an old row by chance. No copy ran, but a row made since may be an old one
     // made again under another id: a copy could make it twice, so a person decides.
@@ -501,8 +524,11 @@ void TestServerDatabase::interruptedUpgrade_data()
                          "SELECT 2, 4, 1, 1700000000 + i, 'made since' FROM n");
     QTest::newRow("rows added after the interruption")
         << QStringList { renamed, sixMadeSince } << false
-        << (named + QStringList { QStringLiteral("(different there: 6)") }) << qint64(7) << qint64(6)
-        << oldStands << none << kept << QStringLiteral("SELECT count(*) = 6 FROM scans");
+        << (named
+            + QStringList { QStringLiteral("(different there: 6)"), QStringLiteral("to keep both"),
+                            QStringLiteral("restore a backup copy") })
+        << qint64(7) << qint64(6) << backupRestored << none << kept
+        << QStringLiteral("SELECT count(*) = 1 FROM scans");
     // The same, and the ids made since stayed below the old rows' highest: the copy never ran, and
     // two rows hold id 5. Every mention of 5 in the other tables fits both, so no change by hand
     // parts them: the data folder's backup from before the upgrade is restored.
@@ -511,11 +537,33 @@ void TestServerDatabase::interruptedUpgrade_data()
                          QString(sixMadeSince).replace(QLatin1String("i < 6"), QLatin1String("i < 5")) }
         << false
         << QStringList { QStringLiteral("table scans:"), QStringLiteral("scans_before_unique_ids"),
-                         QStringLiteral("hold the same ids (5)"), QStringLiteral("restore a backup copy") }
-        << qint64(7) << qint64(5)
-        << QStringList { QStringLiteral(
-               "DROP TABLE scans; ALTER TABLE scans_before_unique_ids RENAME TO scans") }
-        << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+                         QStringLiteral("hold or held the same ids (5)"),
+                         QStringLiteral("restore a backup copy") }
+        << qint64(7) << qint64(5) << backupRestored << none << kept
+        << QStringLiteral("SELECT count(*) = 2 FROM scans");
+    // The earlier version went on serving from the empty new table, where scans were made and
+    // deleted again: it is empty, but it gave ids. Where none of them reached an old scan's id the
+    // old scans were never copied, and a person decides for each (it may have been made again).
+    const QString twoMadeAndDeleted = QStringLiteral(
+        "INSERT INTO scans(account, card, exptype, dt, comments) VALUES(2, 4, 1, 1700000001, 'made since'), "
+        "(2, 4, 1, 1700000002, 'made since'); DELETE FROM scans");
+    QTest::newRow("scans made and deleted since, below the old ids")
+        << QStringList { scanFive, renamed, twoMadeAndDeleted } << false
+        << (named + QStringList { QStringLiteral("(missing there: 5, 6)") }) << qint64(2) << qint64(0)
+        << QStringList { copied } << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+    // Where one reached an old scan's id, the old scan and the deleted one are two scans under one
+    // id, which the caches of the programs hold for the deleted one: copied, it would be an id
+    // given twice.
+    QTest::newRow("scans made and deleted since, one under an old id")
+        << QStringList { scanFive, renamed,
+                         QString(sixMadeSince).replace(QLatin1String("i < 6"), QLatin1String("i < 5")),
+                         QStringLiteral("DELETE FROM scans") }
+        << false
+        << QStringList { QStringLiteral("table scans:"), QStringLiteral("scans_before_unique_ids"),
+                         QStringLiteral("hold or held the same ids (5)"),
+                         QStringLiteral("restore a backup copy") }
+        << qint64(2) << qint64(0) << backupRestored << none << kept
+        << QStringLiteral("SELECT count(*) = 2 FROM scans");
     QTest::newRow("rows added after the interruption, no clash")
         << QStringList { renamed, madeSince } << false
         << (named + QStringList { QStringLiteral("(missing there: 6)") }) << qint64(2) << qint64(1)
@@ -666,6 +714,110 @@ void TestServerDatabase::interruptedUpgrade()
     scan.card = card;
     const qint64 next = store.insertScan(scan);
     QVERIFY2(next > 9, qPrintable(QStringLiteral("new scan %1").arg(next)));
+}
+
+void TestServerDatabase::interruptedLabelsUpgrade_data()
+{
+    // carol's card labels before the upgrade (her card 4 names label 2), as "id name"; the
+    // statements the earlier version ran after it renamed the table and made it anew; what the
+    // refused start's error holds.
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("since");
+    QTest::addColumn<QStringList>("refusal");
+    const QString made = QStringLiteral("INSERT INTO labels(account, isexp, name) VALUES(1, 0, '%1')");
+    const QStringList advice { QStringLiteral("restore a backup copy"),
+                               QStringLiteral("go on with the earlier version") };
+    // The labels were gone from the program; carol made "Family" again and deleted it. The new
+    // table is empty, but it gave id 1: the old Family copied there would come back under an id the
+    // programs knew for the deleted label.
+    QTest::newRow("a label made again and deleted since")
+        << QStringList { QStringLiteral("1 Family"), QStringLiteral("2 Work"), QStringLiteral("3 Friends") }
+        << QStringList { made.arg(QStringLiteral("Family")), QStringLiteral("DELETE FROM labels") }
+        << (QStringList { QStringLiteral("table labels:"), QStringLiteral("hold or held the same ids (1)") }
+            + advice);
+    // She made "Family" again as it was, and "Sport", which took Work's id: two labels under one
+    // id, and her card names it for both. Deleting either row would lose a label.
+    QTest::newRow("a label made since under an old one's id")
+        << QStringList { QStringLiteral("1 Family"), QStringLiteral("2 Work") }
+        << QStringList { made.arg(QStringLiteral("Family")), made.arg(QStringLiteral("Sport")) }
+        << (QStringList { QStringLiteral("table labels:"), QStringLiteral("(different there: 2)"),
+                          QStringLiteral("to keep both") }
+            + advice);
+}
+
+// A start never takes an old label for one of a table that has given ids since the upgrade an
+// earlier version cut short, and never advises to delete one of two labels under one id: it is
+// refused with the advice that keeps both, and once the data folder's backup copy from before
+// that upgrade is restored as it says, the labels and the card that names one are there again.
+void TestServerDatabase::interruptedLabelsUpgrade()
+{
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, since);
+    QFETCH(QStringList, refusal);
+    ServerFixture store;
+    const QString path = storePath(store.dataDir());
+    const QString backup = QDir(store.dataDir()).filePath(QStringLiteral("backup.sqlite"));
+    {
+        StoreConnection other(path);
+        QVERIFY(other.isOpen());
+        QCOMPARE(other.run(QStringLiteral("PRAGMA journal_mode=WAL")), QString());
+        QCOMPARE(other.run(QString::fromLatin1(kStoreWithReusedIds)), QString());
+        QCOMPARE(other.run(QString::fromLatin1(kOtherTablesOfTheEarlierStore)), QString());
+        QCOMPARE(other.run(QStringLiteral("DELETE FROM labels; UPDATE scans SET label = 0; UPDATE cards SET "
+                                          "label = 2 WHERE id = 4")),
+                 QString());
+        for (const QString &label : qAsConst(labels)) {
+            const QStringList parts = label.split(QLatin1Char(' '));
+            QCOMPARE(other.run(QStringLiteral("INSERT INTO labels(id, account, isexp, name) VALUES(%1, 1, 0, "
+                                              "'%2')")
+                                   .arg(parts.at(0), parts.at(1))),
+                     QString());
+        }
+        QCOMPARE(other.run(QStringLiteral("VACUUM INTO '%1'").arg(backup)), QString());
+        QCOMPARE(other.run(QString::fromLatin1(kLabelsRenamedAndMadeAnew)), QString());
+        for (const QString &statements : qAsConst(since))
+            QCOMPARE(other.run(statements), QString());
+        const qint64 madeSince = other.count("SELECT count(*) FROM labels");
+
+        {
+            ServerDatabase refused;
+            QString error;
+            QVERIFY2(!refused.open(path, &error), "the start took the old labels");
+            for (const QString &part : qAsConst(refusal))
+                QVERIFY2(error.contains(part), qPrintable(error));
+        }
+        // Nothing was changed.
+        QCOMPARE(other.count("SELECT count(*) FROM labels_before_unique_ids"), qint64(labels.size()));
+        QCOMPARE(other.count("SELECT count(*) FROM labels"), madeSince);
+        QCOMPARE(other.count("SELECT label FROM cards WHERE id = 4"), 2);
+    }
+
+    // The backup copy restored in the store's place.
+    for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+        if (QFile::exists(path + suffix))
+            QVERIFY(QFile::remove(path + suffix));
+    }
+    QVERIFY(QFile::copy(backup, path));
+    QVERIFY(store.start());
+    QVERIFY(store.server().core().accounts().setPassword(1, QStringLiteral("carol-pass")));
+    const QJsonObject answer
+        = store
+              .result(QStringLiteral("labels_getLabels"), { { QStringLiteral("isexp"), false } },
+                      QStringLiteral("carol"), QStringLiteral("carol-pass"))
+              .toObject();
+    QCOMPARE(answer.value(QStringLiteral("errorcode")).toInt(-1), 0);
+    QStringList answered;
+    for (const QJsonValue &label : answer.value(QStringLiteral("labellist")).toArray())
+        answered << QStringLiteral("%1 %2")
+                        .arg(label.toObject().value(QStringLiteral("id")).toInt())
+                        .arg(label.toObject().value(QStringLiteral("name")).toString());
+    QCOMPARE(answered, labels);
+    const QJsonValue cards
+        = store.result(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } },
+                       QStringLiteral("carol"), QStringLiteral("carol-pass"));
+    QCOMPARE(
+        ServerFixture::firstEntry(cards, QStringLiteral("cardslist")).value(QStringLiteral("label")).toInt(),
+        2);
 }
 
 void TestServerDatabase::startChangesAreOneStep_data()
@@ -884,33 +1036,86 @@ void TestServerDatabase::failedCommitIsUndone()
 
 void TestServerDatabase::storeWithoutWriteAheadLogRefused_data()
 {
-    // The store's path (empty: a file in a new folder); whether its file system has shared
-    // memory; the journal mode the store stays in.
+    // The store's path (empty: a file in a new folder); whether an earlier start left it kept with
+    // the log, and what stands in place of one of the log's files ("-wal" or "-shm": a folder);
+    // whether its file system has shared memory; what the refusal holds besides the log.
     QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("keptWithLog");
+    QTest::addColumn<QString>("folderInPlace");
     QTest::addColumn<bool>("sharedMemory");
-    QTest::addColumn<QString>("mode");
-    QTest::newRow("file system without shared memory") << QString() << false << QStringLiteral("delete");
-    QTest::newRow("store in memory") << QStringLiteral(":memory:") << true << QStringLiteral("memory");
+    QTest::addColumn<QStringList>("cause");
+    QTest::newRow("file system without shared memory")
+        << QString() << false << QString() << false << QStringList { QStringLiteral("\"delete\"") };
+    QTest::newRow("store in memory") << QStringLiteral(":memory:") << false << QString() << true
+                                     << QStringList { QStringLiteral("\"memory\"") };
+    // SQLite answers only "unable to open database file".
+    QTest::newRow("store kept with the log, file system without shared memory")
+        << QString() << true << QString() << false
+        << QStringList { QStringLiteral("SQLite cannot use here (the file system offers no shared memory)"),
+                         QStringLiteral("server.sqlite-shm") };
+    // SQLite opens the log's index only to read it, and answers "attempt to write a readonly
+    // database".
+    QTest::newRow("store kept with the log, a folder in place of its shared memory")
+        << QString() << true << QStringLiteral("-shm") << true
+        << QStringList { QStringLiteral("server.sqlite-shm is a folder") };
+    QTest::newRow("store kept with the log, a folder in place of the log")
+        << QString() << true << QStringLiteral("-wal") << true
+        << QStringList { QStringLiteral("server.sqlite-wal is a folder") };
 }
 
-// A store that cannot keep a write-ahead log is refused with the mode it stays in: the server's
-// safety while other commands read the store rests on the log.
+// A store that cannot keep a write-ahead log is refused with the cause, and is left as it was:
+// the server's safety while other commands read the store rests on the log. A store that an
+// earlier start kept with the log opens again once the cause is gone.
 void TestServerDatabase::storeWithoutWriteAheadLogRefused()
 {
     QFETCH(QString, path);
+    QFETCH(bool, keptWithLog);
+    QFETCH(QString, folderInPlace);
     QFETCH(bool, sharedMemory);
-    QFETCH(QString, mode);
+    QFETCH(QStringList, cause);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     if (path.isEmpty())
         path = storePath(dir.path());
-    WatchedFileSystem files(sharedMemory);
-    QVERIFY(files.isInstalled());
-    ServerDatabase store;
+    if (keptWithLog) {
+        {
+            ServerDatabase earlier;
+            QString error;
+            QVERIFY2(earlier.open(path, &error), qPrintable(error));
+            QVERIFY(earlier.exec("INSERT INTO accounts(login, pwhash) VALUES('carol', 'x')"));
+        }
+        // A stop leaves the log with the commits in it; a log moved into the store and gone leaves
+        // room for the folder.
+        if (!folderInPlace.isEmpty()) {
+            StoreConnection mover(path);
+            QVERIFY(mover.isOpen());
+            QCOMPARE(mover.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
+        }
+        for (const QString &suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+            if (suffix == folderInPlace || (!sharedMemory && suffix == QLatin1String("-shm")))
+                QVERIFY(!QFile::exists(path + suffix) || QFile::remove(path + suffix));
+        }
+        if (!folderInPlace.isEmpty())
+            QVERIFY(QDir().mkdir(path + folderInPlace));
+    }
+    {
+        WatchedFileSystem files(sharedMemory);
+        QVERIFY(files.isInstalled());
+        ServerDatabase store;
+        QString error;
+        QVERIFY(!store.open(path, &error));
+        QVERIFY2(error.contains(QLatin1String("write-ahead log")), qPrintable(error));
+        for (const QString &part : qAsConst(cause))
+            QVERIFY2(error.contains(part), qPrintable(error));
+    }
+    if (!keptWithLog)
+        return;
+    if (!folderInPlace.isEmpty())
+        QVERIFY(QDir().rmdir(path + folderInPlace));
+    ServerDatabase again;
     QString error;
-    QVERIFY(!store.open(path, &error));
-    QVERIFY2(error.contains(QLatin1String("write-ahead log")), qPrintable(error));
-    QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(mode)), qPrintable(error));
+    QVERIFY2(again.open(path, &error), qPrintable(error));
+    QCOMPARE(serverCount(again, "SELECT count(*) FROM accounts WHERE login = 'carol'"), 1);
 }
 
 void TestServerDatabase::demoAccountIsWhole_data()
@@ -1029,6 +1234,126 @@ void TestServerDatabase::demoPasswordFileFollowsTheAccount()
     QVERIFY(blocked.server().core().accounts().accountId(QStringLiteral("demo")) > 0);
     QVERIFY2(messages.all().filter(QStringLiteral("password cannot be written")).size() == 1,
              qPrintable(messages.all().join(QLatin1Char('\n'))));
+}
+
+void TestServerDatabase::demoPasswordFileCheckedAtEveryStart_data()
+{
+    // What stands in the password file's place at the first start ("folder"), or what happens to
+    // the file between the first start and the next ("removed", "another password", "set by
+    // hand": the demo's password set with the account command); what the next start warns (empty:
+    // nothing, and the file is named when it holds the password).
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("warning");
+    QTest::addColumn<bool>("named");
+    const QString setNew = QStringLiteral("set a new one with: lumetra-server --data %1 --set-password demo");
+    QTest::newRow("as written") << QString() << QStringList() << true;
+    // The first start was stopped after the account was stored and before its file was written.
+    QTest::newRow("stopped before the file was written")
+        << QStringLiteral("removed")
+        << QStringList { QStringLiteral("the demo account's password is kept nowhere"),
+                         QStringLiteral("demo-account.txt is missing"), setNew }
+        << false;
+    QTest::newRow("a folder in its place")
+        << QStringLiteral("folder")
+        << QStringList { QStringLiteral("the demo account's password cannot be read from"),
+                         QStringLiteral("demo-account.txt (it is not a file); remove it and ") + setNew }
+        << false;
+    QTest::newRow("another password in the file")
+        << QStringLiteral("another password")
+        << QStringList { QStringLiteral("demo-account.txt does not hold the demo account's password"),
+                         setNew }
+        << false;
+    // Whoever set it knows it; it is kept nowhere in the clear.
+    QTest::newRow("password set with the account command")
+        << QStringLiteral("set by hand") << QStringList() << false;
+}
+
+// A start that finds the demo account names its password file only when the file holds the
+// account's password. Where it does not, the start says so and how to set a new password, and
+// once one is set so, the next start is content.
+void TestServerDatabase::demoPasswordFileCheckedAtEveryStart()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, warning);
+    QFETCH(bool, named);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = DemoAccount::passwordFile(dir.path());
+    ServerOptions options;
+    options.dataDir = dir.path();
+    options.httpPort = 0;
+    options.relayPort = 0;
+    options.fastPasswordHash = true;
+    if (change == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(file));
+    {
+        LumetraServer first(options);
+        QString error;
+        QVERIFY2(first.start(&error), qPrintable(error));
+        QCOMPARE(first.demoLogin(), QStringLiteral("demo"));
+        first.stop();
+    }
+    if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(file));
+    } else if (change == QLatin1String("another password")) {
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("login: demo\npassword: not-the-one\n");
+    } else if (change == QLatin1String("set by hand")) {
+        ServerCore core(options);
+        QString error;
+        QVERIFY2(core.open(&error), qPrintable(error));
+        QVERIFY(AccountAdmin(core).setPassword(QStringLiteral("demo"), QStringLiteral("chosen-pass")).ok);
+    }
+
+    // A start's messages about the demo account, and the password file it names.
+    auto nextStart = [&](QString *shownFile) {
+        PrintedMessages messages;
+        LumetraServer next(options);
+        QString error;
+        if (!next.start(&error))
+            return QStringList { error };
+        *shownFile = next.demoLogin().isEmpty() ? DemoAccount::savedPasswordFile(next.core())
+                                                : QStringLiteral("made");
+        next.stop();
+        return messages.all().filter(QStringLiteral("demo"));
+    };
+    auto signsIn = [&](const QString &password) {
+        ServerCore core(options);
+        QString error;
+        return core.open(&error)
+            && core.accounts()
+                   .authenticatePlain(QStringLiteral("demo"), AccountStore::passwordDigest(password))
+                   .code
+            == 0;
+    };
+
+    QString shown;
+    QStringList printed = nextStart(&shown);
+    QCOMPARE(shown, named ? file : QString());
+    for (const QString &part : qAsConst(warning))
+        QVERIFY2(printed.filter(QString(part).replace(QLatin1String("%1"), dir.path())).size() == 1,
+                 qPrintable(printed.join(QLatin1Char('\n'))));
+    if (warning.isEmpty()) {
+        QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
+        if (change == QLatin1String("set by hand"))
+            QVERIFY(signsIn(QStringLiteral("chosen-pass")));
+        return;
+    }
+
+    // As the warning advises.
+    if (change == QLatin1String("folder"))
+        QVERIFY(QDir(file).removeRecursively());
+    {
+        ServerCore core(options);
+        QString error;
+        QVERIFY2(core.open(&error), qPrintable(error));
+        QVERIFY(AccountAdmin(core).setPassword(QStringLiteral("demo"), QStringLiteral("new-pass")).ok);
+    }
+    printed = nextStart(&shown);
+    QCOMPARE(shown, QString());
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
+    QVERIFY(signsIn(QStringLiteral("new-pass")));
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)

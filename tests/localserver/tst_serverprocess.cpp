@@ -230,19 +230,44 @@ void TestServerProcess::demoPasswordFileNamedOnEveryStart()
         QVERIFY(later.process.waitForFinished(30000));
     }
 
-    // A new password for the demo account makes the file stale: it goes, and the start says nothing
-    // about it any more.
+    // A start stopped after the demo account was stored and before its file was written: the next
+    // ones say that the password is kept nowhere and how to set a new one, and name no file.
+    QVERIFY(QFile::remove(file));
+    {
+        ServerProcess lost(data);
+        lost.process.start();
+        QTRY_VERIFY_WITH_TIMEOUT(lost.listening(), 60000);
+        lost.process.terminate();
+        QVERIFY(lost.process.waitForFinished(30000));
+        QVERIFY2(!lost.output.contains("demo account"), lost.output.constData());
+        const QByteArray said = lost.process.readAllStandardError();
+        QVERIFY2(said.contains(
+                     QStringLiteral("the demo account's password is kept nowhere (%1 is missing); set a new "
+                                    "one with: lumetra-server --data %2 --set-password demo")
+                         .arg(file, data)
+                         .toUtf8()),
+                 said.constData());
+    }
+
+    // A new password for the demo account makes the file stale: it says so instead of holding
+    // one, and the start says nothing about it any more.
     QString out;
     QCOMPARE(
         command({ QStringLiteral("--data"), data, QStringLiteral("--set-password"), QStringLiteral("demo") },
                 "new-demo-pass\n", &out),
         0);
-    QVERIFY(!QFile::exists(file));
+    QFile note(file);
+    QVERIFY(note.open(QIODevice::ReadOnly));
+    QVERIFY(!note.readAll().contains("new-demo-pass"));
     ServerProcess after(data);
     after.process.start();
     QTRY_VERIFY_WITH_TIMEOUT(after.listening(), 60000);
     QVERIFY2(!after.output.contains("demo account"), after.output.constData());
     QCOMPARE(signIn(after.base(), QStringLiteral("demo"), QStringLiteral("new-demo-pass")), QString());
+    after.process.terminate();
+    QVERIFY(after.process.waitForFinished(30000));
+    const QByteArray said = after.process.readAllStandardError();
+    QVERIFY2(!said.contains("demo"), said.constData());
 }
 
 void TestServerProcess::accountsMadeFromTheCommandLineSignIn()

@@ -1,14 +1,15 @@
 // The dialogs and pages a user opens from the program's windows, in every language, on the smallest
 // screen the program is made for (1000 x 700): the device form of the login dialog with a device's
-// parameters loaded, the new-scan and calibration pages with the device's information and choice,
-// the report window's page options, picture resize and share link, the scan's properties, export
-// choices and lifestyle spheres, the finger export, the label dialogs of a recording and of the
-// card list, and the offline scan's editor with its picture editor. Each is opened as a user opens
-// it (its button, menu entry or key, through the dialog seam where it runs modally), shown at the
-// size it takes by itself, made to fit the screen as a window manager does, and walked
-// (screenwalk.h): every control inside the screen or in a view that scrolls to it, no text cut,
-// every tab opened by a click, each choice box's list whole, and right to left no Latin run out of
-// its order.
+// parameters loaded and after an image taken with its own button, the new-scan and calibration
+// pages with the device's information and choice, the picture editor of a finger taken on the full
+// scan's page, the report window's page options, picture resize and share link, the scan's
+// properties, export choices and lifestyle spheres, the finger export, the label dialogs of a
+// recording and of the card list, and the offline scan's editor with its picture editor. Each is
+// opened as a user opens it (its button, menu entry or key, through the dialog seam where it runs
+// modally), shown at the size it takes by itself, made to fit the screen as a window manager does,
+// and walked (screenwalk.h): every control inside the screen or in a view that scrolls to it, no
+// text cut, every tab opened by a click, each choice box's list whole, and right to left no Latin
+// run out of its order.
 //
 // The rows are the program's languages; LUMETRA_DIALOG_ROWS (a comma-separated list of row names)
 // runs a part of them, so that CTest runs them as several tests side by side.
@@ -49,6 +50,7 @@
 #include "propertiesdialog.h"
 #include "resizeimagedialog.h"
 #include "resultwindows.h"
+#include "scanner.h"
 #include "screenwalk.h"
 #include "scripteddialoghandler.h"
 #include "selectdevicedialog.h"
@@ -72,6 +74,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -372,7 +375,8 @@ bool TestSmallScreenDialogs::chooseCard(MainWindow *window) const
 }
 
 // The login dialog's Ctrl+J and the access code open the device form; the emulator chosen in its
-// list of transports, the form shows the device's parameters, and so takes its full size.
+// list of transports, the form shows the device's parameters, and so takes its full size; then an
+// image taken with the form's button fills its figures.
 void TestSmallScreenDialogs::deviceForm()
 {
     LANGUAGE_ROW
@@ -428,11 +432,26 @@ void TestSmallScreenDialogs::deviceForm()
                     .arg(screen.width())
                     .arg(screen.height()));
     }
+    // An image taken with the form's own button: its figures fill the parameters' column, which
+    // takes the width its rows need, and the form is walked again with them.
+    auto *getImage = form->findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    auto *imageSize = form->findChild<QLabel *>(QStringLiteral("MainImageSizeLabel"));
+    QVERIFY(getImage && imageSize);
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    for (QWidget *p = getImage->parentWidget(); p && p != form; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            area->ensureWidgetVisible(getImage, 0, 0);
+    QTest::mouseClick(getImage, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!imageSize->text().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->busy(), 30000);
+    walk.fitToScreen(form, QStringLiteral("device form > image"));
+    walk.walk(form, QStringLiteral("device form > image"));
     NO_FAULTS(walk);
 }
 
-// Each kind of new scan, begun from the scans page with a card chosen, and the calibration page
-// with the device's information and the choice of device (Ctrl+D) it opens.
+// Each kind of new scan, begun from the scans page with a card chosen, the picture editor of the
+// full scan's first finger, and the calibration page with the device's information and the choice
+// of device (Ctrl+D) it opens.
 void TestSmallScreenDialogs::newScanPages()
 {
     LANGUAGE_ROW
@@ -456,6 +475,26 @@ void TestSmallScreenDialogs::newScanPages()
         const QString name = QStringLiteral("new scan > %1").arg(QLatin1String(kind.second));
         walk.walk(window.get(), name);
         checkChoiceBoxLists(window.get(), walk, name);
+        if (kind.first == ui.actionNewEnergyField) {
+            // A finger taken with the page's Scan button, and its picture editor opened by the
+            // pencil on the finger: with the finger's ellipse, the editor shows its ellipse buttons.
+            auto *scan = page->findChild<QToolButton *>(QStringLiteral("Energy_GetDataButton"));
+            QVERIFY(scan);
+            QTRY_VERIFY_WITH_TIMEOUT(scan->isEnabled(), 30000);
+            QSignalSpy received(page->scanner(), &Scanner::endUploadFinger);
+            QTest::mouseClick(scan, Qt::LeftButton);
+            QVERIFY(received.wait(60000) || !received.isEmpty());
+            FingerPanel *finger = page->tenFingersGrid()->getPanel(0);
+            QVERIFY2(!finger->isEmptyImage(), qPrintable(page->scanner()->errorString()));
+            QVERIFY(finger->editButton()->isVisible());
+            const int shown = (*m_dialogs)->dialogs.size();
+            (*m_dialogs)->useDialog([&walk, &name](QDialog *dialog) {
+                QVERIFY(qobject_cast<EditImageWindow *>(dialog));
+                walkShown(dialog, walk, name + QStringLiteral(" > picture editor"));
+            });
+            QTest::mouseClick(finger->editButton(), Qt::LeftButton);
+            QCOMPARE((*m_dialogs)->dialogs.size(), shown + 1);
+        }
         if (kind.first == ui.actionCalibration) {
             // The device's information, from its button on the page.
             QToolButton *info = page->calibrationPage()->deviceInfoButton();

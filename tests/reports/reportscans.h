@@ -105,6 +105,32 @@ inline QStringList pdfWords(const QString &text)
     return text.normalized(QString::NormalizationForm_KC).remove(marks).split(blanks, Qt::SkipEmptyParts);
 }
 
+// The words of the PDF with their page and place: "page word x y" a line, in points to a tenth.
+inline QStringList placedWords(const QString &pdfPath)
+{
+    static const QRegularExpression page(QStringLiteral("<page width="));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QStringList placed;
+    int pageNumber = 0;
+    const QString boxes
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdfPath, QStringLiteral("-") }, 120000);
+    for (const QString &line : boxes.split(QLatin1Char('\n'))) {
+        if (page.match(line).hasMatch()) {
+            ++pageNumber;
+            continue;
+        }
+        const QRegularExpressionMatch match = word.match(line);
+        if (match.hasMatch())
+            placed.append(QStringLiteral("%1 %2 %3 %4")
+                              .arg(pageNumber)
+                              .arg(match.captured(3))
+                              .arg(match.captured(1).toDouble(), 0, 'f', 1)
+                              .arg(match.captured(2).toDouble(), 0, 'f', 1));
+    }
+    return placed;
+}
+
 // A stand-in for a chart's picture: a filled circle on white.
 inline QImage picture(const QSize &size, const QColor &color)
 {

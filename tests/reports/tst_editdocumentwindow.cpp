@@ -113,8 +113,6 @@ private:
                                    const QColor &chartColour = QColor(20, 120, 200));
     // The colours at the centres of the pictures a PDF draws.
     QList<QColor> pdfPictureColours(const QString &pdfPath);
-    // The words of the PDF with where they stand: "word x y" a line, in points to a tenth.
-    static QStringList placedWords(const QString &pdfPath);
     static QAction *action(EditDocumentWindow *window, const char *name)
     {
         return window->findChild<QAction *>(QLatin1String(name));
@@ -504,23 +502,6 @@ void TestEditDocumentWindow::clipboardAndUndo()
     QVERIFY(!editor->toPlainText().endsWith(QLatin1String("typed")));
 }
 
-QStringList TestEditDocumentWindow::placedWords(const QString &pdfPath)
-{
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    QStringList placed;
-    const QString boxes
-        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdfPath, QStringLiteral("-") });
-    for (auto it = word.globalMatch(boxes); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        placed.append(QStringLiteral("%1 %2 %3")
-                          .arg(match.captured(3))
-                          .arg(match.captured(1).toDouble(), 0, 'f', 1)
-                          .arg(match.captured(2).toDouble(), 0, 'f', 1));
-    }
-    return placed;
-}
-
 void TestEditDocumentWindow::cutAllAndPaste_data()
 {
     QTest::addColumn<QString>("html");
@@ -575,9 +556,9 @@ void TestEditDocumentWindow::cutAllAndPaste()
     dialogs->handler->answerFile(after);
     action(window.get(), "actionSave")->trigger();
     QVERIFY(QFile::exists(after));
-    const QStringList placedBefore = placedWords(before);
+    const QStringList placedBefore = reportscans::placedWords(before);
     QVERIFY(placedBefore.size() > 5);
-    QCOMPARE(placedWords(after), placedBefore);
+    QCOMPARE(reportscans::placedWords(after), placedBefore);
 }
 
 void TestEditDocumentWindow::addedPictureFitsText_data()

@@ -55,6 +55,10 @@ private slots:
     void undoneDeletionKeepsReport();
     void textInsideMargins_data();
     void textInsideMargins();
+    void pasteKeepsReport_data();
+    void pasteKeepsReport();
+    void pasteKeepsFitting_data();
+    void pasteKeepsFitting();
 
 private:
     std::unique_ptr<Report> makeReport(const QString &kind);
@@ -81,6 +85,17 @@ private:
     void compareWindowWithReport(const QString &code, const QString &kind, const QString &name,
                                  const std::function<void(EditDocumentWindow *)> &edit,
                                  bool insideText = false);
+    // Every paragraph's, letter run's, table's and picture's format, with where the sheets place
+    // each table and its columns: one line each, "paragraph ...", "letters ..." or "table ...".
+    static QStringList formatLines(QTextDocument *document);
+    // Select all, Cut, Paste through the window's keys and actions, then Undo and Redo: the paste
+    // is one step.
+    static void cutAllAndPaste(EditDocumentWindow *window);
+    // The widths the sheets give the tables of the root frame, and the pictures' sizes.
+    static QList<int> tableWidths(EditDocumentWindow *window);
+    static QStringList pictureSizes(QTextDocument *document);
+    // Nothing of the window's PDF is drawn beside the text.
+    void checkPdfInsideText(EditDocumentWindow *window, const QString &name);
 
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
@@ -622,14 +637,6 @@ void TestReportWindowText::textInsideMargins()
             const std::unique_ptr<EditDocumentWindow> fresh = openWindow(*report, QStringLiteral("fresh"));
             if (!fresh)
                 return;
-            const auto tableWidths = [](EditDocumentWindow *shown) {
-                QTextDocument *document = shown->editor()->document();
-                QList<int> widths;
-                for (QTextFrame *frame : document->rootFrame()->childFrames())
-                    if (qobject_cast<QTextTable *>(frame))
-                        widths.append(qRound(document->documentLayout()->frameBoundingRect(frame).width()));
-                return widths;
-            };
             QCOMPARE(tableWidths(window), tableWidths(fresh.get()));
         },
         true);
@@ -756,6 +763,372 @@ void TestReportWindowText::undoneDeletionKeepsReport()
                            .arg(linesNow.value(changed))
                            .arg(lines.value(changed))));
     }
+}
+
+QStringList TestReportWindowText::formatLines(QTextDocument *document)
+{
+    // The properties of a format (its object's index is where the document keeps it, no format).
+    const auto describe = [](const QTextFormat &format) {
+        QString text;
+        QDebug debug(&text);
+        debug.nospace().noquote();
+        const QMap<int, QVariant> properties = format.properties();
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+            if (it.key() == QTextFormat::ObjectIndex)
+                continue;
+            debug << Qt::hex << it.key() << Qt::dec << '=';
+            if (it.key() == QTextFormat::TableColumnWidthConstraints)
+                for (const QTextLength &length : format.toTableFormat().columnWidthConstraints())
+                    debug << length.type() << ':' << length.rawValue() << ',';
+            else
+                debug << it.value();
+            debug << ' ';
+        }
+        return text;
+    };
+    QStringList lines;
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        lines.append(QStringLiteral("paragraph %1 \"%2\": direction %3, alignment %4, %5")
+                         .arg(block.blockNumber())
+                         .arg(block.text().left(30))
+                         .arg(int(format.layoutDirection()))
+                         .arg(int(format.alignment()))
+                         .arg(describe(format)));
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            lines.append(QStringLiteral("letters %1 to %2 of paragraph %3: %4")
+                             .arg(it.fragment().position() - block.position())
+                             .arg(it.fragment().position() - block.position() + it.fragment().length())
+                             .arg(block.blockNumber())
+                             .arg(describe(it.fragment().charFormat())));
+    }
+    int tables = 0;
+    std::function<void(QTextFrame *)> collect = [&](QTextFrame *parent) {
+        for (QTextFrame *frame : parent->childFrames()) {
+            collect(frame);
+            auto *table = qobject_cast<QTextTable *>(frame);
+            if (!table)
+                continue;
+            const QRectF bounds = layout->frameBoundingRect(table);
+            QString columns;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QRectF cell
+                    = layout->blockBoundingRect(table->cellAt(0, column).firstCursorPosition().block());
+                columns += QStringLiteral(" %1+%2").arg(cell.left(), 0, 'f', 1).arg(cell.width(), 0, 'f', 1);
+            }
+            lines.append(QStringLiteral("table %1 \"%2\": %3 to %4 px, columns%5, %6")
+                             .arg(tables++)
+                             .arg(table->cellAt(0, 0).firstCursorPosition().block().text().left(30))
+                             .arg(bounds.left(), 0, 'f', 1)
+                             .arg(bounds.right(), 0, 'f', 1)
+                             .arg(columns, describe(table->format())));
+        }
+    };
+    collect(document->rootFrame());
+    return lines;
+}
+
+void TestReportWindowText::cutAllAndPaste(EditDocumentWindow *window)
+{
+    ExtTextEdit *editor = window->editor();
+    auto *cut = window->findChild<QAction *>(QStringLiteral("actionCut"));
+    auto *paste = window->findChild<QAction *>(QStringLiteral("actionPaste"));
+    auto *undo = window->findChild<QAction *>(QStringLiteral("actionUndo"));
+    auto *redo = window->findChild<QAction *>(QStringLiteral("actionRedo"));
+    QVERIFY(cut && paste && undo && redo);
+    // Without the breaks the fitting puts into too long words: it may put them in afresh.
+    const auto words = [editor] { return editor->toPlainText().remove(QChar(0x00ad)); };
+    const QString text = words();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(cut->isEnabled());
+    cut->trigger();
+    QVERIFY(editor->toPlainText().isEmpty());
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(words(), text);
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QVERIFY2(editor->toPlainText().isEmpty(), "Undo did not take the whole paste back");
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(words(), text);
+}
+
+QList<int> TestReportWindowText::tableWidths(EditDocumentWindow *window)
+{
+    QTextDocument *document = window->editor()->document();
+    QList<int> widths;
+    for (QTextFrame *frame : document->rootFrame()->childFrames())
+        if (qobject_cast<QTextTable *>(frame))
+            widths.append(qRound(document->documentLayout()->frameBoundingRect(frame).width()));
+    return widths;
+}
+
+QStringList TestReportWindowText::pictureSizes(QTextDocument *document)
+{
+    QStringList sizes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+                sizes.append(
+                    QStringLiteral("%1 x %2").arg(format.width(), 0, 'f', 1).arg(format.height(), 0, 'f', 1));
+            }
+    return sizes;
+}
+
+void TestReportWindowText::checkPdfInsideText(EditDocumentWindow *window, const QString &name)
+{
+    const QString path = QDir(m_dir.path()).filePath(name + QStringLiteral(".pdf"));
+    saveWindowPdf(window, path);
+    if (QTest::currentTestFailed())
+        return;
+    const QSizeF page = window->editor()->reportPrinter()->getPxPageSize();
+    const QMarginsF margins = window->editor()->reportPrinter()->getTotalPageMargins();
+    const QRectF body(margins.left() / page.width(), margins.top() / page.height(),
+                      1 - (margins.left() + margins.right()) / page.width(),
+                      1 - (margins.top() + margins.bottom()) / page.height());
+    const QStringList outside = reportscans::drawnOutsideText(path, body);
+    if (!outside.isEmpty()) {
+        const QString kept = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(QFileInfo(path).fileName());
+        QFile::remove(kept);
+        QFile::copy(path, kept);
+    }
+    QVERIFY2(outside.isEmpty(),
+             qPrintable(QStringLiteral("%1: %2 times outside the text: %3")
+                            .arg(name)
+                            .arg(outside.size())
+                            .arg(outside.mid(0, 8).join(QStringLiteral("; ")))));
+}
+
+void TestReportWindowText::pasteKeepsReport_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("kind");
+    // Right to left, the reports' names and numbers stand in left-to-right paragraphs and their
+    // tables are aligned left: the HTML a copy carries says neither.
+    QTest::newRow("ar params") << "ar"
+                               << "params";
+    QTest::newRow("ar full") << "ar"
+                             << "full";
+}
+
+// Select all, Cut, Paste in the report window gives back the report as it was: every paragraph,
+// letter, table and picture keeps its format, the tables their columns, and the window's PDF has
+// every word where it stood. Copied as HTML, the Arabic parameters report's left-to-right
+// paragraphs came back right to left (names at the other side of their cells, numbers reversed)
+// and the full report's tables lost their left alignment and the teeth table its column widths.
+void TestReportWindowText::pasteKeepsReport()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, kind);
+    if (code != QLatin1String("en")) {
+        reportscans::installLanguage(m_translator, code);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    std::unique_ptr<Report> report = makeReport(kind);
+    auto dialogs = ScriptedDialogHandler::install();
+    const QString name = QStringLiteral("paste_%1_%2").arg(kind, code);
+    const std::unique_ptr<EditDocumentWindow> window = openWindow(*report, name);
+    if (!window)
+        return;
+    QTextDocument *document = window->editor()->document();
+    const QDir out(m_dir.path());
+    const QString beforePath = out.filePath(name + QStringLiteral("_before.pdf"));
+    const QString afterPath = out.filePath(name + QStringLiteral("_after.pdf"));
+    const auto keepFailed = qScopeGuard([&] {
+        if (!QTest::currentTestFailed())
+            return;
+        for (const QString &path : { beforePath, afterPath }) {
+            const QString kept = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(QFileInfo(path).fileName());
+            QFile::remove(kept);
+            QFile::copy(path, kept);
+        }
+    });
+    saveWindowPdf(window.get(), beforePath);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList formats = formatLines(document);
+    cutAllAndPaste(window.get());
+    if (QTest::currentTestFailed())
+        return;
+
+    const QStringList pasted = formatLines(document);
+    QCOMPARE(pasted.size(), formats.size());
+    QMap<QString, int> differ;
+    QMap<QString, int> all;
+    QStringList first;
+    for (int i = 0; i < formats.size(); ++i) {
+        const QString what = formats.at(i).section(QLatin1Char(' '), 0, 0);
+        ++all[what];
+        if (pasted.at(i) == formats.at(i))
+            continue;
+        ++differ[what];
+        // A paragraph's direction and alignment are named on their own.
+        if (what == QLatin1String("paragraph")) {
+            const QString before = formats.at(i).section(QLatin1String(", "), 0, 1);
+            const QString after = pasted.at(i).section(QLatin1String(", "), 0, 1);
+            if (before != after)
+                ++differ[QStringLiteral("paragraph direction or alignment")];
+        }
+        if (first.size() < 3)
+            first.append(formats.at(i) + QStringLiteral("\n  now: ") + pasted.at(i));
+    }
+    QVERIFY2(
+        differ.isEmpty(),
+        qPrintable(QStringLiteral("%1 after Select all, Cut, Paste: %2 of %3 paragraphs (%4 in direction "
+                                  "or alignment), %5 of %6 letter runs, %7 of %8 tables changed:\n%9")
+                       .arg(name)
+                       .arg(differ.value(QStringLiteral("paragraph")))
+                       .arg(all.value(QStringLiteral("paragraph")))
+                       .arg(differ.value(QStringLiteral("paragraph direction or alignment")))
+                       .arg(differ.value(QStringLiteral("letters")))
+                       .arg(all.value(QStringLiteral("letters")))
+                       .arg(differ.value(QStringLiteral("table")))
+                       .arg(all.value(QStringLiteral("table")))
+                       .arg(first.join(QLatin1Char('\n')))));
+
+    saveWindowPdf(window.get(), afterPath);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList placedBefore = reportscans::placedWords(beforePath);
+    const QStringList placedAfter = reportscans::placedWords(afterPath);
+    QVERIFY2(placedBefore.size() > 1000, qPrintable(QString::number(placedBefore.size())));
+    int moved = 0;
+    QString firstMoved;
+    for (int i = 0; i < qMax(placedBefore.size(), placedAfter.size()); ++i)
+        if (placedBefore.value(i) != placedAfter.value(i) && moved++ == 0)
+            firstMoved = placedBefore.value(i) + QStringLiteral(" now ") + placedAfter.value(i);
+    QVERIFY2(moved == 0,
+             qPrintable(QStringLiteral("%1: %2 of %3 words of the PDF moved, the first: %4")
+                            .arg(name)
+                            .arg(moved)
+                            .arg(placedBefore.size())
+                            .arg(firstMoved)));
+}
+
+void TestReportWindowText::pasteKeepsFitting_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("paste");
+    // The page setup's widest side margins, Select all, Cut, Paste, then narrow margins: the copy
+    // lost the tables' and pictures' own widths and their text's own size, so the pasted tables
+    // kept their full width past the sheet, and the next page setups took the fitted sizes as the
+    // tables' own (smaller at every step, below the least print; never wider again).
+    QTest::newRow("ru full, 52 mm, cut and paste, 10 mm") << "ru"
+                                                          << "full"
+                                                          << "cut all";
+    // The whole report copied from a window on 10 mm margins into one on 52 mm: its tables were
+    // fitted only at the next page setup.
+    QTest::newRow("ru full, from 10 mm into 52 mm") << "ru"
+                                                    << "full"
+                                                    << "other window";
+}
+
+// Whatever a paste brings, the report fits its margins at once, as a report opened on them does,
+// and page setups after it fit it as they fit a report opened there.
+void TestReportWindowText::pasteKeepsFitting()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, kind);
+    QFETCH(QString, paste);
+    if (code != QLatin1String("en")) {
+        reportscans::installLanguage(m_translator, code);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QString settingsName = makeReport(kind)->settingsName();
+    const auto factory = qScopeGuard([settingsName] {
+        ReportPrinter stored(settingsName);
+        stored.setPageMargins(PageDefaults::pageMargins());
+    });
+    {
+        ReportPrinter stored(settingsName);
+        stored.setPageMargins(PageDefaults::pageMargins());
+    }
+    auto dialogs = ScriptedDialogHandler::install();
+    const QString name = QStringLiteral("paste_fitting_%1_%2_%3")
+                             .arg(kind, code, QString(paste).replace(QLatin1Char(' '), QLatin1Char('_')));
+    std::unique_ptr<Report> report = makeReport(kind);
+    const std::unique_ptr<EditDocumentWindow> window = openWindow(*report, name);
+    if (!window)
+        return;
+    std::unique_ptr<Report> otherReport;
+    std::unique_ptr<EditDocumentWindow> other;
+    if (paste == QLatin1String("other window")) {
+        otherReport = makeReport(kind);
+        other = openWindow(*otherReport, name + QStringLiteral(" (copied)"));
+        if (!other)
+            return;
+    }
+    ExtTextEdit *editor = window->editor();
+    QTextDocument *document = editor->document();
+    setSideMargins(window.get(), 52);
+    if (QTest::currentTestFailed())
+        return;
+    const QTextFrameFormat root = document->rootFrame()->frameFormat();
+    const double text = document->pageSize().width() - root.leftMargin() - root.rightMargin();
+    const QList<int> widths = tableWidths(window.get());
+    const QVector<qreal> sizes = tableTextSizes(document);
+    const QStringList pictures = pictureSizes(document);
+    QVERIFY(!widths.isEmpty() && !pictures.isEmpty());
+    for (int width : widths)
+        QVERIFY2(width <= text + 1, qPrintable(QStringLiteral("%1 px on %2").arg(width).arg(text)));
+
+    if (paste == QLatin1String("cut all")) {
+        cutAllAndPaste(window.get());
+        if (QTest::currentTestFailed())
+            return;
+        // As before the cut: the same widths, the same print.
+        QCOMPARE(tableWidths(window.get()), widths);
+        compareSizes(tableTextSizes(document), sizes, "pasted on 52 mm");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(pictureSizes(document), pictures);
+    } else {
+        ExtTextEdit *from = other->editor();
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        other->findChild<QAction *>(QStringLiteral("actionCopy"))->trigger();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        window->findChild<QAction *>(QStringLiteral("actionPaste"))->trigger();
+        QCoreApplication::sendPostedEvents();
+        // The pasted tables as the window's own on these margins.
+        QCOMPARE(tableWidths(window.get()), widths + widths);
+        compareSizes(tableTextSizes(document), sizes + sizes, "pasted from 10 mm on 52 mm");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(pictureSizes(document), pictures + pictures);
+    }
+    checkPdfInsideText(window.get(), name + QStringLiteral("_52mm"));
+    if (QTest::currentTestFailed() || other)
+        return;
+
+    // Narrow margins again: as a window opened on them.
+    setSideMargins(window.get(), 10);
+    if (QTest::currentTestFailed())
+        return;
+    {
+        ReportPrinter stored(settingsName);
+        stored.setPageMargins(editor->getPageMargins());
+    }
+    std::unique_ptr<Report> freshReport = makeReport(kind);
+    const std::unique_ptr<EditDocumentWindow> fresh = openWindow(*freshReport, QStringLiteral("fresh"));
+    if (!fresh)
+        return;
+    QCOMPARE(tableWidths(window.get()), tableWidths(fresh.get()));
+    compareSizes(tableTextSizes(document), tableTextSizes(fresh->editor()->document()),
+                 "10 mm after the paste");
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(pictureSizes(document), pictureSizes(fresh->editor()->document()));
 }
 
 QTEST_MAIN(TestReportWindowText)

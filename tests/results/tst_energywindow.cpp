@@ -5,6 +5,7 @@
 #include "analysisparams.h"
 #include "analysiszoneslist.h"
 #include "appconfig.h"
+#include "auraimageinfo.h"
 #include "aurawidget.h"
 #include "buttontextelider.h"
 #include "cardwidget.h"
@@ -17,6 +18,7 @@
 #include "datafile.h"
 #include "diagramparams.h"
 #include "diagramwidget.h"
+#include "diagramwidget_p.h"
 #include "downloadsource.h"
 #include "drawingutils.h"
 #include "editdocumentwindow.h"
@@ -62,6 +64,7 @@
 #include "utils.h"
 #include "vertebraswidget.h"
 #include "viewexpwidget.h"
+#include "viewfingerwindow.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -86,9 +89,11 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -113,6 +118,25 @@ QStringList visiblePages(const EnergyWindow &window)
         if (action->isVisible())
             result << action->objectName();
     return result;
+}
+
+// The finger windows on screen.
+QList<ViewFingerWindow *> shownFingerWindows()
+{
+    QList<ViewFingerWindow *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<ViewFingerWindow *>(widget);
+        if (window && window->isVisible())
+            windows << window;
+    }
+    return windows;
+}
+
+void closeFingerWindows()
+{
+    for (ViewFingerWindow *window : shownFingerWindows())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -161,6 +185,8 @@ private slots:
     void reportWindowScrollsAtOnce_data();
     void reportWindowScrollsAtOnce();
     void fingerWithoutRecordOpensNothing();
+    void doubleClickOpensOneFingerWindow_data();
+    void doubleClickOpensOneFingerWindow();
     void chakraDynamics();
     void viewerShowsFullScans();
     void failedLoadKeepsTheShownScan();
@@ -1802,6 +1828,150 @@ void TestEnergyWindow::fingerWithoutRecordOpensNothing()
     QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
     QVERIFY(window.viewFinger(FingerType::FINGER_3R, 2));
     QCOMPARE(opened.size(), 3);
+}
+
+void TestEnergyWindow::doubleClickOpensOneFingerWindow_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<bool>("afterOffline");
+    QTest::newRow("fingers page") << "fingers" << false << false;
+    QTest::newRow("fingers page, Arabic") << "fingers" << true << false;
+    QTest::newRow("fingers page after an offline scan") << "fingers" << false << true;
+    QTest::newRow("organs and systems") << "OSFingerPanel" << false << false;
+    QTest::newRow("meridians, Arabic") << "YinYangFingerPanel" << true << false;
+    QTest::newRow("energy field") << "energy field" << false << false;
+    QTest::newRow("area diagram") << "area diagram" << false << false;
+    QTest::newRow("energy diagram, Arabic") << "energy diagram" << true << false;
+}
+
+// A double click where a click opens a finger window opens that window once: the press opens it
+// and the rest of the gesture opens nothing more. A click still opens it.
+void TestEnergyWindow::doubleClickOpensOneFingerWindow()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, arabic);
+    QFETCH(bool, afterOffline);
+    lumetraInitResources();
+    QTranslator translator;
+    if (arabic) {
+        QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_ar.qm")));
+        QCoreApplication::installTranslator(&translator);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    // The opener the program installs.
+    EnergyWindow::setFingerWindowOpener([](const FingerParam *record, const QVector<int> &sectors,
+                                           const QString &title, ImagePaletteOptions palette) -> QWidget * {
+        return ViewFingerWindow::showFingerWindow(record, sectors, title, false, palette);
+    });
+    const auto restore = qScopeGuard([&translator] {
+        closeFingerWindows();
+        EnergyWindow::setFingerWindowOpener({});
+        QCoreApplication::removeTranslator(&translator);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    QVERIFY(shownFingerWindows().isEmpty());
+
+    EnergyWindow window;
+    if (afterOffline)
+        QVERIFY(window.openFile(m_scans[5].path));
+    QVERIFY(window.openFile(m_scans[0].path, m_scans[0].id, 1));
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Ui_EnergyWindow *ui = window.form();
+
+    QWidget *target = nullptr;
+    QPoint at;
+    FingerType::Type finger = FingerType::FINGER_1R;
+    if (place == QLatin1String("fingers")) {
+        ui->actionFingers->trigger();
+        FingerPanel *panel = window.fingersGrid()->panelForFinger(FingerType::FINGER_3R);
+        QVERIFY(panel);
+        target = panel;
+        at = panel->rect().center();
+        finger = FingerType::FINGER_3R;
+    } else if (place.endsWith(QLatin1String("FingerPanel"))) {
+        // The second entry's copies of the grid's panels.
+        const bool organs = place == QLatin1String("OSFingerPanel");
+        QWidget *viewport = nullptr;
+        QRect row;
+        if (organs) {
+            ui->actionScreening->trigger();
+            QVERIFY(ui->ScreenTreeWidget->topLevelItem(1));
+            viewport = ui->ScreenTreeWidget->viewport();
+            row = ui->ScreenTreeWidget->visualItemRect(ui->ScreenTreeWidget->topLevelItem(1));
+        } else {
+            ui->actionYinYang->trigger();
+            QVERIFY(ui->YinYangListWidget->count() > 1);
+            viewport = ui->YinYangListWidget->viewport();
+            row = ui->YinYangListWidget->visualItemRect(ui->YinYangListWidget->item(1));
+        }
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, row.center());
+        const QList<FingerPanel *> copies
+            = window.findChildren<FingerPanel *>(QRegularExpression(QLatin1Char('^') + place));
+        QVERIFY(!copies.isEmpty());
+        target = copies.first();
+        at = target->rect().center();
+        finger = copies.first()->finger();
+    } else if (place == QLatin1String("energy field")) {
+        // On the ellipse of the front projection, in the middle of its first sector.
+        ui->actionEnergy_field->trigger();
+        AuraWidget *field = window.auraWidget();
+        field->repaint();
+        const AuraImageInfo &front = field->imageInfo(0, 1);
+        QVERIFY(!front.sectors.isEmpty());
+        const TAuraSector &sector = front.sectors.first();
+        double span = sector.endAngle - sector.startAngle;
+        if (span < 0)
+            span += 2 * M_PI;
+        const double middle = std::fmod(sector.startAngle + span / 2, 2 * M_PI);
+        target = field;
+        at = front.transform.map(QPointF(front.a * std::cos(middle), front.b * std::sin(middle))).toPoint();
+        finger = sector.finger;
+    } else {
+        // Halfway out along the third spoke of the left circle.
+        const bool area = place == QLatin1String("area diagram");
+        ui->actionDiagram->trigger();
+        QTest::mouseClick(area ? ui->AreaDiagramButton : ui->EnergyDiagramButton, Qt::LeftButton);
+        DiagramWidget *diagram = area ? window.areaDiagram() : window.energyDiagram();
+        QVERIFY(diagram->isVisible());
+        diagram->repaint();
+        const QVector<DiagramValue> &values
+            = diagram->diagramData().at(diagram->getSelectedDiagram()).leftValues;
+        QVERIFY(values.size() > 2);
+        const DiagramWidgetPrivate *d = diagram->privatePart();
+        target = diagram;
+        at = calcPolarPoint(d->leftCenter(), DiagramGeometry::spokeAngle(2, values.size(), true),
+                            d->radius() / 2);
+        finger = values.at(2).finger;
+    }
+    // A layout shows the panels it was given at the next turn of the event loop.
+    QTRY_VERIFY(target->isVisible());
+    QVERIFY(target->rect().contains(at));
+    const QPoint inWindow = target->mapTo(&window, at);
+    QWindow *handle = window.windowHandle();
+    // The pointer comes to the place first, as a user's does: the charts pick what lies under it.
+    const auto pointAt = [&] {
+        QTest::mouseMove(handle, inWindow + QPoint(1, 0));
+        QTest::mouseMove(handle, inWindow);
+    };
+
+    pointAt();
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::NoModifier, inWindow);
+    QCoreApplication::processEvents();
+    QList<ViewFingerWindow *> opened = shownFingerWindows();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first()->fingerPanel()->finger(), finger);
+    closeFingerWindows();
+    QVERIFY(shownFingerWindows().isEmpty());
+
+    pointAt();
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, inWindow);
+    QCoreApplication::processEvents();
+    opened = shownFingerWindows();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first()->fingerPanel()->finger(), finger);
 }
 
 void TestEnergyWindow::chakraDynamics()

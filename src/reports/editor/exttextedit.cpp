@@ -138,18 +138,23 @@ void ExtTextEdit::fitToTextWidth()
     if (width <= 0)
         return;
     m_fittedWidth = width;
+    fitToWidth(document(), width);
+}
+
+void ExtTextEdit::fitToWidth(QTextDocument *document, double width)
+{
     // On the sheets, as on the printed page, a table or picture is no wider than the text: those
     // fitted to other margins get their own width back where the text has room for it.
-    ReportText::limitToWidth(document(), width);
+    ReportText::limitToWidth(document, width);
     // The layout of the text has only begun (the rest follows in the background), and the
     // corrections are edits inside it: laid out as edits, the stretch they span would be taken as
     // the whole and the text after it left without lines, never drawn nor printed. The document
     // is laid out anew from its start (setting a page size, even the same one, does that) and to
     // its end, so that the tables are measured and fitted on a complete layout.
-    document()->setPageSize(document()->pageSize());
-    document()->pageCount();
-    ReportText::fitTablesToWidth(document(), width);
-    ReportText::breakOverlongWords(document(), width);
+    document->setPageSize(document->pageSize());
+    document->pageCount();
+    ReportText::fitTablesToWidth(document, width);
+    ReportText::breakOverlongWords(document, width);
 }
 
 void ExtTextEdit::addImageResources(const QMap<QUrl, QVariant> &resources)

@@ -24,9 +24,12 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
+
 class PageElement;
 class QMenu;
 class QPagedPaintDevice;
+class QTextDocumentFragment;
 class ReportPrinter;
 class RubberBandWidget;
 
@@ -170,9 +173,12 @@ private slots:
 
 private:
     void initImageEditing();
-    // Pastes or drops text as the text edit does, in one undo step with what it changes afterwards;
-    // `copied` is what the clipboard or the drag holds (the pictures another report copied with it).
-    void insertText(const QMimeData *source, const QMimeData *copied);
+    // Pastes or drops rich text in one undo step with what it changes afterwards: on the sheets
+    // fitted to the text width as a page setup fits the report. `first` gives the format of the
+    // paragraph the copied text starts in, and `copied` is what the clipboard or the drag holds
+    // (the pictures another report copied with it).
+    void insertText(const QTextDocumentFragment &fragment, const std::function<QTextBlockFormat()> &first,
+                    const QMimeData *copied);
     // The pictures another report copied with the text now between `from` and `to` become this
     // document's own, under new names.
     void takeCopiedPictures(const QMimeData *copied, int from, int to);
@@ -184,6 +190,8 @@ private:
     double textWidth() const;
     // On the sheets: the document's tables and pictures fitted to the text width of the page.
     void fitToTextWidth();
+    // The tables, pictures and words of `document` fitted to a text `width` wide.
+    static void fitToWidth(QTextDocument *document, double width);
     void paintPagesView();
     void paintSurround();
     QMarginsF roundedTotalMargins() const;

@@ -31,10 +31,12 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <atomic>
-#include <memory>
+#include <climits>
 
 namespace {
 
@@ -51,6 +53,14 @@ class ReportMimeData : public QMimeData
 public:
     QPointer<const QTextDocument> source;
     QMap<QString, QVariant> pictures;
+    // The selection with every format of its paragraphs, letters, tables and pictures, and the
+    // format of the paragraph it starts in. The HTML flavour says neither a left-to-right direction
+    // nor a left alignment (right to left, a report's names and numbers came back reversed and its
+    // tables aligned right), nor the own sizes the fitting keeps in the formats (a table pasted on
+    // wide margins kept its width past the sheet, and the next page setup took the fitted print for
+    // its own).
+    QTextDocumentFragment selection;
+    QTextBlockFormat firstParagraph;
 };
 
 // Built-in pictures are the same in every document.
@@ -58,6 +68,16 @@ bool isBuiltInPicture(const QString &name)
 {
     return name.startsWith(QLatin1String(":/")) || name.startsWith(QLatin1String("qrc:"))
         || name.startsWith(QLatin1String("data:"));
+}
+
+// The format of the first paragraph of copied HTML. A copy marks where its text starts inside that
+// paragraph, and the paragraph's own format stands before the mark, where a paste does not look.
+QTextBlockFormat firstParagraphFormat(QString html)
+{
+    static const QRegularExpression marks(QStringLiteral("<!--(Start|End)Fragment-->"));
+    ResourceFreeDocument pasted;
+    pasted.setHtml(html.remove(marks));
+    return pasted.begin().blockFormat();
 }
 
 } // namespace
@@ -144,10 +164,20 @@ bool ExtTextEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void ExtTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (source->hasFormat(JoinedHtmlFormat)) {
-        QMimeData joined;
-        joined.setHtml(QString::fromUtf8(source->data(JoinedHtmlFormat)));
-        insertText(&joined, source);
+    // HTML as the text edit reads it.
+    const auto insertHtml = [this, source](const QString &html) {
+        const auto first = [&html] { return firstParagraphFormat(html); };
+        insertText(QTextDocumentFragment::fromHtml(html, document()), first, source);
+    };
+    // Copied in this program: the selection itself.
+    const auto *report = qobject_cast<const ReportMimeData *>(source);
+    if (report && acceptRichText() && !report->selection.isEmpty()) {
+        const auto first = [report] { return report->firstParagraph; };
+        insertText(report->selection, first, source);
+        return;
+    }
+    if (source->hasFormat(JoinedHtmlFormat) && acceptRichText()) {
+        insertHtml(QString::fromUtf8(source->data(JoinedHtmlFormat)));
         return;
     }
     if (source->hasImage()) {
@@ -165,45 +195,69 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
         }
         return;
     }
-    insertText(source, source);
+    if (source->hasHtml() && acceptRichText()) {
+        insertHtml(source->html());
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
-void ExtTextEdit::insertText(const QMimeData *source, const QMimeData *copied)
+void ExtTextEdit::insertText(const QTextDocumentFragment &fragment,
+                             const std::function<QTextBlockFormat()> &first, const QMimeData *copied)
 {
     QTextDocument *doc = document();
-    const QTextCursor cursor = textCursor();
+    QTextCursor cursor = textCursor();
     const int from = cursor.selectionStart();
     QTextCursor start(doc);
     start.setPosition(from);
     QTextCursor end(doc);
     end.setPosition(cursor.selectionEnd());
+    // The pasted text on a document of its own, laid out as this one is: there it is fitted to the
+    // sheets before it becomes part of the report. Fitted in place, it would be measured on a
+    // layout that the paste's undo step holds back until its end, and fitted after that step, Undo
+    // would take the fitting back alone.
+    ResourceFreeDocument pasted;
+    pasted.setUndoRedoEnabled(false);
+    QTextCursor(&pasted).insertFragment(fragment);
     // Rich text that lands in an empty paragraph (or replaces all of the paragraphs it starts and
     // ends in) brings its first paragraph's format: the text edit keeps the empty paragraph's, so
     // Select all, Cut, Paste gave the report's centred title the left alignment of the paragraph
     // the cut left behind.
-    QTextBlockFormat first;
-    bool takeFirst = false;
-    if (acceptRichText() && source->hasHtml() && start.atBlockStart() && end.atBlockEnd()) {
-        // A copy marks where its text starts inside the first paragraph, and the paragraph's own
-        // format stands before the mark, where a paste does not look.
-        static const QRegularExpression marks(QStringLiteral("<!--(Start|End)Fragment-->"));
-        ResourceFreeDocument pasted;
-        pasted.setHtml(source->html().remove(marks));
-        const QTextBlock block = pasted.begin();
-        takeFirst = !block.text().isEmpty() && !block.textList()
-            && QTextCursor(block).currentFrame() == pasted.rootFrame();
-        first = block.blockFormat();
+    const QTextBlock block = pasted.begin();
+    const bool takeFirst = start.atBlockStart() && end.atBlockEnd() && !block.text().isEmpty()
+        && !block.textList() && QTextCursor(block).currentFrame() == pasted.rootFrame();
+    if (m_pageMode && m_fittedWidth > 0) {
+        pasted.setDefaultFont(doc->defaultFont());
+        pasted.setDefaultTextOption(doc->defaultTextOption());
+        pasted.setUseDesignMetrics(doc->useDesignMetrics());
+        pasted.setIndentWidth(doc->indentWidth());
+        pasted.rootFrame()->setFrameFormat(doc->rootFrame()->frameFormat());
+        // Its pictures as this document will show them: those another report copied with it as
+        // they were there.
+        const auto *report = qobject_cast<const ReportMimeData *>(copied);
+        const bool foreign = report && report->source != doc;
+        forEachDocumentPicture(&pasted, 0, INT_MAX, [&](const QTextFragment &picture) {
+            const QUrl name(picture.charFormat().toImageFormat().name());
+            QVariant shown = foreign ? report->pictures.value(name.toString()) : QVariant();
+            if (!shown.isValid())
+                shown = doc->resource(QTextDocument::ImageResource, name);
+            if (shown.isValid())
+                pasted.addResource(QTextDocument::ImageResource, name, shown);
+        });
+        pasted.setPageSize(doc->pageSize());
+        fitToWidth(&pasted, m_fittedWidth);
     }
+    QTextCursor all(&pasted);
+    all.select(QTextCursor::Document);
     QTextCursor edit(doc);
     edit.beginEditBlock();
-    QTextEdit::insertFromMimeData(source);
-    takeCopiedPictures(copied, from, textCursor().position());
-    // Pictures of pasted HTML, with or without a size, no wider than the text either.
-    if (m_pageMode && m_fittedWidth > 0)
-        ReportText::limitAddedPictures(doc, m_fittedWidth, from, textCursor().position());
+    cursor.insertFragment(QTextDocumentFragment(all));
+    setTextCursor(cursor);
+    takeCopiedPictures(copied, from, cursor.position());
     if (takeFirst)
-        QTextCursor(doc->findBlock(from)).setBlockFormat(first);
+        QTextCursor(doc->findBlock(from)).setBlockFormat(first());
     edit.endEditBlock();
+    ensureCursorVisible();
 }
 
 QMimeData *ExtTextEdit::createMimeDataFromSelection() const
@@ -213,22 +267,23 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     // words with soft hyphens; none of them draws anything where it stands. A copied "7.98" or
     // word must arrive without them, or a spreadsheet takes the number for text and a search for
     // the word finds nothing.
-    std::unique_ptr<QMimeData> selected(QTextEdit::createMimeDataFromSelection());
-    if (!selected)
-        return nullptr;
+    const QTextCursor cursor = textCursor();
+    auto *data = new ReportMimeData;
+    data->source = document();
+    data->selection = QTextDocumentFragment(cursor);
+    if (data->selection.isEmpty())
+        return data;
+    // The HTML and the text as the text edit gives them, read from the one copy of the selection
+    // (the text edit's own data would copy it once more and write an office document no one reads).
     // Not with the soft hyphens in any flavour: they fit the words to where they stood, and the next
     // fitting breaks them afresh where needed.
     const QChar softHyphen(0x00ad);
-    const QString html = selected->hasHtml() ? selected->html().remove(softHyphen) : QString();
-    auto *data = new ReportMimeData;
-    if (selected->hasHtml())
-        data->setHtml(withoutInvisibleMarks(html));
-    if (selected->hasText())
-        data->setText(withoutInvisibleMarks(selected->text().remove(softHyphen)));
-    data->source = document();
-    const QTextCursor cursor = textCursor();
+    const QString html = data->selection.toHtml("utf-8").remove(softHyphen);
+    data->setHtml(withoutInvisibleMarks(html));
+    data->setText(withoutInvisibleMarks(data->selection.toPlainText().remove(softHyphen)));
     const int from = cursor.selectionStart();
     const int to = cursor.selectionEnd();
+    data->firstParagraph = document()->findBlock(from).blockFormat();
     forEachDocumentPicture(document(), from, to, [this, data](const QTextFragment &fragment) {
         const QString name = fragment.charFormat().toImageFormat().name();
         if (isBuiltInPicture(name) || data->pictures.contains(name))
@@ -240,8 +295,7 @@ QMimeData *ExtTextEdit::createMimeDataFromSelection() const
     // Text moved or copied to another place of a report stays as it read there: held together,
     // and right to left a value keeps its unit on the side it had. The drag or the clipboard
     // carries it with those characters too, in a flavour only a report editor reads.
-    if (selected->hasHtml())
-        data->setData(JoinedHtmlFormat, html.toUtf8());
+    data->setData(JoinedHtmlFormat, html.toUtf8());
     return data;
 }
 

@@ -800,12 +800,6 @@ void limitToWidth(QTextDocument *document, qreal width)
     edit.endEditBlock();
 }
 
-void limitAddedPictures(QTextDocument *document, qreal width, int from, int to)
-{
-    if (document && width > 0)
-        limitPictures(document, width, from, to);
-}
-
 void setPictureSize(QTextImageFormat &format, const QSizeF &size, qreal width)
 {
     format.setProperty(OwnWidthProperty, size.width());

@@ -65,11 +65,6 @@ constexpr qreal TableFontFloor = 0.4;
 // fitTablesToWidth follows.
 void limitToWidth(QTextDocument *document, qreal width);
 
-// The pictures among the document's characters `from` to `to` that the user added since (inserted,
-// pasted, dropped) take the size they are drawn at as their own, a picture without a width and
-// height its pixel size, and are drawn at most `width` wide, as limitToWidth draws the others.
-void limitAddedPictures(QTextDocument *document, qreal width, int from, int to);
-
 // The size the user gave a picture becomes its own, the one limitToWidth gives back where the text
 // has room for it; drawn at most `width` wide (0: no limit).
 void setPictureSize(QTextImageFormat &format, const QSizeF &size, qreal width);
