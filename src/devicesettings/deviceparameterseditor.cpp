@@ -6,6 +6,7 @@
 #include "deviceparametersmodel.h"
 #include "deviceworker.h"
 #include "dialogseam.h"
+#include "wheelguard.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -77,6 +78,8 @@ DeviceParametersEditor::DeviceParametersEditor(QWidget *parent)
     column->addWidget(m_controlsPanel);
     column->addStretch();
     setWidget(content);
+    // Scrolling the list, wherever the editor sits, never changes a device parameter on the way.
+    WheelGuard::install(this);
 
     connect(m_applyButton, &QToolButton::clicked, this, &DeviceParametersEditor::writeParameters);
     connect(m_resetButton, &QToolButton::clicked, this, &DeviceParametersEditor::resetToDefaults);

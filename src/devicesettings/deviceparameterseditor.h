@@ -5,7 +5,8 @@
 // that writes the values to the device, named presets of whole value sets and a return to fixed
 // defaults. Built entirely from the model, so it follows whatever the device generation reports.
 // Edits still to be applied when the editor goes are dropped: the model takes back the values the
-// device holds.
+// device holds. The mouse wheel over a field not clicked or tabbed into scrolls the list
+// (WheelGuard).
 // The presets (settings group "Presets", key "presetlist", one JSON object) are stored by Save and
 // Delete and read again whenever the combo is refilled or the editor is shown, so two editors alive
 // at once see each other's presets and never write an old copy over them; preset names stay inside

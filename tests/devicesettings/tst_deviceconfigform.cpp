@@ -12,6 +12,7 @@
 #include "languagemanager.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
+#include "parametersdevice.h"
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
 #include "programlook.h"
@@ -53,7 +54,6 @@
 #include <QTransform>
 #include <QVBoxLayout>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
 using namespace DeviceSettingsRig;
 
@@ -1191,70 +1191,6 @@ void TestDeviceConfigForm::fitsTheSmallScreenInEveryLanguage()
 
 namespace {
 
-// The device whose parameters the form's editor lists, behind the program's device controller:
-// the emulator (its battery and fan, 3 rows), chosen now or later, or a simulated third-generation
-// device reading back the 15 parameters such a device lists.
-struct ParametersDevice
-{
-    std::shared_ptr<DeviceSimulator> sim;
-    ProgramController controller;
-
-    explicit ParametersDevice(int rows, bool chooseNow = true)
-    {
-        if (rows == 3) {
-            controller
-                = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-            if (chooseNow)
-                chooseEmulator();
-        } else {
-            sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
-            sim->params = { { QStringLiteral("chip_id"), 0, QStringLiteral("3C0031000D51333338363233") },
-                            { QStringLiteral("width"), 1, 20 },
-                            { QStringLiteral("height"), 1, 10 },
-                            { QStringLiteral("device_type"), 0, QStringLiteral("Lumetra Tobbin") },
-                            { QStringLiteral("hi_volt"), 1, 300 },
-                            { QStringLiteral("advance"), 2, 100.5 },
-                            { QStringLiteral("gain"), 1, 12 },
-                            { QStringLiteral("sync"), 1, 3 },
-                            { QStringLiteral("freq"), 1, 10 },
-                            { QStringLiteral("battery"), 1, 80 },
-                            { QStringLiteral("cable"), 1, 1 },
-                            { QStringLiteral("version"), 1, 2 },
-                            { QStringLiteral("fan_on"), 1, 0 },
-                            { QStringLiteral("fan_timeout"), 1, 30 },
-                            { QStringLiteral("left_cut"), 1, 0 } };
-            controller = connectedDevice(sim).controller;
-        }
-    }
-    ~ParametersDevice()
-    {
-        // The next tests find no stored choice of the emulator.
-        if (controller)
-            controller->setPrefferedHardwareAndName(QString(), QString());
-    }
-    void chooseEmulator()
-    {
-        controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
-    }
-    bool ready(int rows) const
-    {
-        return QTest::qWaitFor(
-            [this, rows] {
-                return controller->connected() && !controller->busy()
-                    && controller->parameters()->count() == rows;
-            },
-            30000);
-    }
-    // The value the device holds, as its driver last reported it.
-    QVariant held(const QString &name) const
-    {
-        for (const DeviceSnapshot::Parameter &p : controller->worker()->snapshot().parameters)
-            if (p.name == name)
-                return p.value;
-        return QVariant();
-    }
-};
-
 // Each layout that measures again asks the one around it to, one posted request after another.
 void settleLayouts()
 {
@@ -1287,32 +1223,8 @@ QPointer<DeviceConfigForm> openFromLogin(LoginDialog &login, ScriptedDialogHandl
 // The form's close button, as the window system reports it; true once the form is gone.
 bool closeByItsButton(QPointer<DeviceConfigForm> &form)
 {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        form->windowHandle());
+    pressCloseButton(form);
     return QTest::qWaitFor([&form] { return form.isNull(); }, 30000);
-}
-
-// Turns the mouse wheel over the middle of `target` as the window system does: Qt gives it to the
-// widget under the pointer and on to its parents while none takes it. Up for positive notches.
-void turnWheel(QWidget *target, int notches)
-{
-    QWidget *window = target->window();
-    const QPoint local = target->mapTo(window, target->rect().center());
-    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), local, window->mapToGlobal(local),
-                                             QPoint(), QPoint(0, 120 * notches));
-    QCoreApplication::processEvents();
-}
-
-// What a parameter's field shows.
-QVariant shownValue(const QWidget *field)
-{
-    if (auto *spin = qobject_cast<const QSpinBox *>(field))
-        return spin->value();
-    if (auto *spin = qobject_cast<const QDoubleSpinBox *>(field))
-        return spin->value();
-    if (auto *edit = qobject_cast<const QLineEdit *>(field))
-        return edit->text();
-    return QVariant();
 }
 
 // The label of a parameter's row.
