@@ -336,9 +336,15 @@ void DeviceParametersEditor::doubleValueChanged(double value)
 
 void DeviceParametersEditor::writeParameters()
 {
+    if (!m_controller->writeParameters()) {
+        // The device thread takes no write while it is busy (a capture or a series runs): nothing
+        // was sent and no answer is coming. "Apply changes" stays on, so the values can be sent
+        // once the device is idle, and they stay this editor's edits, not the device's values.
+        m_applyButton->setEnabled(true);
+        return;
+    }
     setEnabled(false);
     m_writeTimeout.start();
-    m_controller->writeParameters();
 }
 
 void DeviceParametersEditor::paramsSent()

@@ -35,8 +35,9 @@ public:
     explicit DeviceParametersEditor(QWidget *parent = nullptr);
     ~DeviceParametersEditor() override;
 
-    // How long the editor waits for the device to confirm a write before it gives the form back:
-    // the device layer drops a write request while it is busy, without a report.
+    // How long the editor waits for the device to confirm a write it took before it gives the form
+    // back with "Apply changes" on. A write the device layer refuses (it is busy) gives it back at
+    // once.
     void setWriteTimeout(int msecs) { m_writeTimeout.setInterval(msecs); }
 
     // For tests and the dialogs around the editor.

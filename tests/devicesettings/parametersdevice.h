@@ -13,6 +13,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
@@ -104,6 +105,31 @@ inline QVariant shownValue(const QWidget *field)
     if (auto *edit = qobject_cast<const QLineEdit *>(field))
         return edit->text();
     return QVariant();
+}
+
+// Clicks into a parameter's spin box, brought into view in every list around it, in its window made
+// active as the window system makes a clicked window, and steps its value once with the keyboard:
+// up, or down where it is at its top. False when it took no focus.
+inline bool stepOnce(QWidget *field)
+{
+    auto *spin = qobject_cast<QSpinBox *>(field);
+    if (!spin)
+        return false;
+    for (QWidget *around = field->parentWidget(); around; around = around->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(around))
+            area->ensureWidgetVisible(field);
+    QWidget *window = field->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+    }
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      field->mapTo(window, field->rect().center()));
+    if (!QTest::qWaitFor([field] { return field->hasFocus(); }, 30000))
+        return false;
+    QTest::keyClick(spin, spin->value() < spin->maximum() ? Qt::Key_Up : Qt::Key_Down);
+    return true;
 }
 
 // The close button of the window around `widget`, as the window system reports it.

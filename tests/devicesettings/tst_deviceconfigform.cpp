@@ -134,6 +134,8 @@ private slots:
     void wheelScrollsTheParametersList();
     void reopenedFormShowsWhatTheDeviceHolds_data();
     void reopenedFormShowsWhatTheDeviceHolds();
+    void refusedApplyKeepsTheEdit_data();
+    void refusedApplyKeepsTheEdit();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1238,6 +1240,17 @@ QWidget *rowLabel(const DeviceParametersEditor *editor, const QWidget *field)
     return label ? label->widget() : nullptr;
 }
 
+// The value of a parameter in what a capture records of the device, or an empty text.
+QString recorded(const DeviceController &controller, const QString &name)
+{
+    QString state = controller.deviceStringState();
+    state.chop(1); // the closing brace
+    for (const QString &entry : state.split(QLatin1Char('|')))
+        if (entry.startsWith(name + QLatin1Char('=')))
+            return entry.mid(name.size() + 1);
+    return QString();
+}
+
 QString barMoves(const char *which, int before, int after)
 {
     return QStringLiteral("%1: %2 -> %3").arg(QLatin1String(which)).arg(before).arg(after);
@@ -1469,6 +1482,68 @@ void TestDeviceConfigForm::reopenedFormShowsWhatTheDeviceHolds()
     QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
     QCOMPARE(shownValue(editor->field(parameter)).toInt(), expected);
     QCOMPARE(device.controller->parameter(parameter).toInt(), expected);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+void TestDeviceConfigForm::refusedApplyKeepsTheEdit_data()
+{
+    QTest::addColumn<bool>("applyOnceIdle");
+    QTest::newRow("closed after the series") << false;
+    QTest::newRow("applied again after the series") << true;
+}
+
+// While a series runs the device takes no write, and "Apply changes" sends nothing and has nothing
+// to wait for: the form stays as it was, "Apply changes" on. Applied once the series has ended,
+// the value reaches the device. Closed without, the value was never the device's: the form opened
+// again and what a capture records hold what the device holds.
+void TestDeviceConfigForm::refusedApplyKeepsTheEdit()
+{
+    QFETCH(bool, applyOnceIdle);
+    const QString parameter = QStringLiteral("fan_timeout");
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QWidget *field = editor->field(parameter);
+    const int held = device.held(parameter).toInt();
+
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StartSerie")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(device.controller->isSerie(), 30000);
+    QVERIFY(stepOnce(field));
+    const int edited = shownValue(field).toInt();
+    QVERIFY(edited != held);
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QVERIFY2(editor->isEnabled(), "the form waits for a write the device refused");
+    QVERIFY(editor->applyButton()->isEnabled());
+    QCOMPARE(shownValue(field).toInt(), edited);
+
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StopSerieButton")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!device.controller->isSerie() && !device.controller->busy(), 30000);
+    QVERIFY(sent.isEmpty());
+    QCOMPARE(device.held(parameter).toInt(), held);
+    if (applyOnceIdle) {
+        QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+        QVERIFY(sent.wait(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(device.held(parameter).toInt(), edited, 30000);
+        QVERIFY(!editor->applyButton()->isEnabled());
+    }
+    QVERIFY(closeByItsButton(form));
+    const int expected = applyOnceIdle ? edited : held;
+    QCOMPARE(device.held(parameter).toInt(), expected);
+    QCOMPARE(device.controller->parameter(parameter).toInt(), expected);
+    QCOMPARE(recorded(*device.controller, parameter), QString::number(expected));
+
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QCOMPARE(shownValue(editor->field(parameter)).toInt(), expected);
     QVERIFY(!editor->applyButton()->isEnabled());
 }
 
