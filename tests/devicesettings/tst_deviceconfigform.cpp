@@ -1,5 +1,6 @@
 #include "appconfig.h"
 #include "calibrator.h"
+#include "capturesettingsdialog.h"
 #include "deviceconfigform.h"
 #include "deviceparameter.h"
 #include "deviceparameterseditor.h"
@@ -32,6 +33,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMutex>
 #include <QPointer>
@@ -136,6 +138,7 @@ private slots:
     void reopenedFormShowsWhatTheDeviceHolds();
     void refusedApplyKeepsTheEdit_data();
     void refusedApplyKeepsTheEdit();
+    void closingOneEditorKeepsTheOthersEdits();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1487,21 +1490,45 @@ void TestDeviceConfigForm::reopenedFormShowsWhatTheDeviceHolds()
 
 void TestDeviceConfigForm::refusedApplyKeepsTheEdit_data()
 {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("parameter");
+    // What asks for the write: "apply" (a field stepped, then "Apply changes"), "reset" ("Reset
+    // to defaults") or "load" (a preset chosen before the series, then "Load").
+    QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("applyOnceIdle");
-    QTest::newRow("closed after the series") << false;
-    QTest::newRow("applied again after the series") << true;
+    QTest::newRow("emulator, Apply, closed after the series") << 3 << "fan_timeout"
+                                                              << "apply" << false;
+    QTest::newRow("emulator, Apply, applied again after the series") << 3 << "fan_timeout"
+                                                                     << "apply" << true;
+    QTest::newRow("emulator, Load, closed after the series") << 3 << "fan_timeout"
+                                                             << "load" << false;
+    QTest::newRow("15 parameters, Reset to defaults, closed after the series") << 15 << "hi_volt"
+                                                                               << "reset" << false;
+    QTest::newRow("15 parameters, Reset to defaults, applied again after the series") << 15 << "hi_volt"
+                                                                                      << "reset" << true;
 }
 
-// While a series runs the device takes no write, and "Apply changes" sends nothing and has nothing
-// to wait for: the form stays as it was, "Apply changes" on. Applied once the series has ended,
-// the value reaches the device. Closed without, the value was never the device's: the form opened
-// again and what a capture records hold what the device holds.
+// While a series runs the device takes no write, and a write asked for sends nothing and has
+// nothing to wait for: the form stays as it was, "Apply changes" on. Applied once the series has
+// ended, the values reach the device. Closed without, they were never the device's: the form
+// opened again and what a capture records hold what the device holds.
 void TestDeviceConfigForm::refusedApplyKeepsTheEdit()
 {
+    QFETCH(int, rows);
+    QFETCH(QString, parameter);
+    QFETCH(QString, action);
     QFETCH(bool, applyOnceIdle);
-    const QString parameter = QStringLiteral("fan_timeout");
-    ParametersDevice device(3);
-    QVERIFY(device.ready(3));
+    ParametersDevice device(rows);
+    QVERIFY(device.ready(rows));
+    const int held = device.held(parameter).toInt();
+    QTemporaryDir settings;
+    if (action == QLatin1String("load")) {
+        QVERIFY(settings.isValid());
+        AppConfig::instance()->load(settings.filePath(QStringLiteral("config.ini")));
+        AppConfig::instance()->setJson(
+            QStringLiteral("Presets/presetlist"),
+            QJsonObject { { QStringLiteral("Long fan"), QJsonObject { { parameter, held + 5 } } } });
+    }
     auto dialogs = ScriptedDialogHandler::install();
     LoginDialog login;
     QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
@@ -1510,18 +1537,25 @@ void TestDeviceConfigForm::refusedApplyKeepsTheEdit()
     DeviceParametersEditor *editor = form->parametersEditor();
     QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
     QWidget *field = editor->field(parameter);
-    const int held = device.held(parameter).toInt();
+    if (action == QLatin1String("load")) {
+        editor->presetsCombo()->setCurrentIndex(editor->presetsCombo()->findText(QStringLiteral("Long fan")));
+        QVERIFY(editor->loadButton()->isEnabled());
+    }
 
     QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StartSerie")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(device.controller->isSerie(), 30000);
-    QVERIFY(stepOnce(field));
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    if (action == QLatin1String("apply")) {
+        QVERIFY(stepOnce(field));
+        QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(action == QLatin1String("load") ? editor->loadButton() : editor->resetButton(),
+                          Qt::LeftButton);
+    }
     const int edited = shownValue(field).toInt();
     QVERIFY(edited != held);
-    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
-    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
     QVERIFY2(editor->isEnabled(), "the form waits for a write the device refused");
     QVERIFY(editor->applyButton()->isEnabled());
-    QCOMPARE(shownValue(field).toInt(), edited);
 
     QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StopSerieButton")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!device.controller->isSerie() && !device.controller->busy(), 30000);
@@ -1536,6 +1570,8 @@ void TestDeviceConfigForm::refusedApplyKeepsTheEdit()
     QVERIFY(closeByItsButton(form));
     const int expected = applyOnceIdle ? edited : held;
     QCOMPARE(device.held(parameter).toInt(), expected);
+    if (device.sim)
+        QTRY_COMPARE_WITH_TIMEOUT(device.sim->paramValue(parameter).toInt(), expected, 30000);
     QCOMPARE(device.controller->parameter(parameter).toInt(), expected);
     QCOMPARE(recorded(*device.controller, parameter), QString::number(expected));
 
@@ -1544,6 +1580,61 @@ void TestDeviceConfigForm::refusedApplyKeepsTheEdit()
     editor = form->parametersEditor();
     QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
     QCOMPARE(shownValue(editor->field(parameter)).toInt(), expected);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+// The device form may be open when the capture settings are, each with its editor of the same
+// parameters. The capture settings (modal) closed without "Apply changes" put back what their own
+// editor changed, and only that: the form's edit of another parameter stays, with its "Apply
+// changes" on, and applied it reaches the device.
+void TestDeviceConfigForm::closingOneEditorKeepsTheOthersEdits()
+{
+    const QString formParameter = QStringLiteral("fan_timeout");
+    const QString captureParameter = QStringLiteral("fan_on");
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    QPointer<CaptureSettingsDialog> capture;
+    const auto cleanup = qScopeGuard([&form, &capture] {
+        delete capture;
+        delete form;
+    });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(formParameter), 30000);
+    const int formHeld = device.held(formParameter).toInt();
+    const int captureHeld = device.held(captureParameter).toInt();
+    QVERIFY(stepOnce(editor->field(formParameter)));
+    const int formEdited = shownValue(editor->field(formParameter)).toInt();
+    QVERIFY(formEdited != formHeld);
+
+    // The capture settings as the new-scan page opens them and lets them go: shown, closed with
+    // their close button, deleted.
+    capture = new CaptureSettingsDialog(nullptr);
+    capture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(capture));
+    DeviceParametersEditor *captureEditor = capture->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(captureEditor->field(captureParameter), 30000);
+    QCOMPARE(shownValue(captureEditor->field(formParameter)).toInt(), formEdited);
+    QVERIFY(stepOnce(captureEditor->field(captureParameter)));
+    QVERIFY(shownValue(captureEditor->field(captureParameter)).toInt() != captureHeld);
+    pressCloseButton(capture);
+    QTRY_VERIFY(!capture->isVisible());
+    delete capture;
+
+    QCOMPARE(device.controller->parameter(captureParameter).toInt(), captureHeld);
+    QCOMPARE(shownValue(editor->field(captureParameter)).toInt(), captureHeld);
+    QCOMPARE(shownValue(editor->field(formParameter)).toInt(), formEdited);
+    QCOMPARE(device.controller->parameter(formParameter).toInt(), formEdited);
+    QVERIFY(editor->applyButton()->isEnabled());
+
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QVERIFY(sent.wait(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(device.held(formParameter).toInt(), formEdited, 30000);
+    QCOMPARE(device.held(captureParameter).toInt(), captureHeld);
     QVERIFY(!editor->applyButton()->isEnabled());
 }
 
