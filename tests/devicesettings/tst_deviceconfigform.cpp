@@ -139,6 +139,7 @@ private slots:
     void refusedApplyKeepsTheEdit_data();
     void refusedApplyKeepsTheEdit();
     void closingOneEditorKeepsTheOthersEdits();
+    void lateWriteReachesTheParameters();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1635,6 +1636,59 @@ void TestDeviceConfigForm::closingOneEditorKeepsTheOthersEdits()
     QVERIFY(sent.wait(30000));
     QTRY_COMPARE_WITH_TIMEOUT(device.held(formParameter).toInt(), formEdited, 30000);
     QCOMPARE(device.held(captureParameter).toInt(), captureHeld);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+// A write the device takes later than the form waits for it: the form gives "Apply changes" back
+// and, closed meanwhile, puts back the values from before the write. Once the write lands the
+// device holds the new value, and so do the program's parameters: the form opened again and what
+// a capture records show it.
+void TestDeviceConfigForm::lateWriteReachesTheParameters()
+{
+    const QString parameter = QStringLiteral("fan_timeout");
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    editor->setWriteTimeout(200);
+    QWidget *field = editor->field(parameter);
+    const int held = device.held(parameter).toInt();
+    QVERIFY(stepOnce(field));
+    const int edited = shownValue(field).toInt();
+
+    // The device thread held up between two turns of its loop, as by a slow exchange: it takes
+    // the write at once and carries it out once let go.
+    auto entered = std::make_shared<QSemaphore>(0);
+    auto letGo = std::make_shared<QSemaphore>(0);
+    device.controller->worker()->post([entered, letGo](VorxDevice *, VorxHardware *) {
+        entered->release();
+        letGo->acquire();
+    });
+    const auto release = qScopeGuard([letGo] { letGo->release(); });
+    QVERIFY(entered->tryAcquire(1, 30000));
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QVERIFY(!editor->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isEnabled() && editor->applyButton()->isEnabled(), 30000);
+    QVERIFY(closeByItsButton(form));
+    QCOMPARE(device.controller->parameter(parameter).toInt(), held);
+    QVERIFY(sent.isEmpty());
+
+    letGo->release();
+    QVERIFY(sent.wait(30000));
+    QCOMPARE(device.held(parameter).toInt(), edited);
+    QTRY_COMPARE_WITH_TIMEOUT(device.controller->parameter(parameter).toInt(), edited, 30000);
+    QCOMPARE(recorded(*device.controller, parameter), QString::number(edited));
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QCOMPARE(shownValue(editor->field(parameter)).toInt(), edited);
     QVERIFY(!editor->applyButton()->isEnabled());
 }
 
