@@ -6,6 +6,7 @@
 #include "deviceparametersmodel.h"
 #include "deviceworker.h"
 #include "dialogseam.h"
+#include "wheelguard.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -77,6 +78,8 @@ DeviceParametersEditor::DeviceParametersEditor(QWidget *parent)
     column->addWidget(m_controlsPanel);
     column->addStretch();
     setWidget(content);
+    // Scrolling the list, wherever the editor sits, never changes a device parameter on the way.
+    WheelGuard::install(this);
 
     connect(m_applyButton, &QToolButton::clicked, this, &DeviceParametersEditor::writeParameters);
     connect(m_resetButton, &QToolButton::clicked, this, &DeviceParametersEditor::resetToDefaults);
@@ -106,14 +109,17 @@ DeviceParametersEditor::~DeviceParametersEditor()
     // An edit that was never applied is no value of the device's: the model, which the next editor
     // and the captures read, takes back what the device holds, or a form opened again would show
     // the edit as the device's with nothing to apply. A write still under way brings its values.
-    if (!m_applyButton->isEnabledTo(this) || m_writeTimeout.isActive())
+    // Only this editor's own edits go: another editor alive (the capture settings beside the
+    // device form) keeps its edits of other parameters to apply.
+    if (m_unapplied.isEmpty() || m_writeTimeout.isActive())
         return;
     disconnect(m_model, nullptr, this, nullptr);
     const DeviceSnapshot device = m_controller->worker()->snapshot();
     if (!device.open)
         return;
     for (const DeviceSnapshot::Parameter &p : device.parameters)
-        m_model->setParameter(p.name, p.value);
+        if (m_unapplied.contains(p.name))
+            m_model->setParameter(p.name, p.value);
 }
 
 void DeviceParametersEditor::showEvent(QShowEvent *event)
@@ -218,6 +224,7 @@ void DeviceParametersEditor::countChanged()
 {
     setEnabled(true);
     m_writeTimeout.stop();
+    m_unapplied.clear();
     while (m_paramsLayout->rowCount() > 0)
         m_paramsLayout->removeRow(0);
 
@@ -311,7 +318,9 @@ void DeviceParametersEditor::setModelParameter(const QObject *field, const QVari
 {
     if (!field)
         return;
-    m_model->setParameter(field->property(kParamProperty).toString(), value);
+    const QString name = field->property(kParamProperty).toString();
+    m_model->setParameter(name, value);
+    m_unapplied.insert(name);
     m_applyButton->setEnabled(true);
     m_presetsCombo->setCurrentIndex(0);
 }
@@ -333,9 +342,15 @@ void DeviceParametersEditor::doubleValueChanged(double value)
 
 void DeviceParametersEditor::writeParameters()
 {
+    if (!m_controller->writeParameters()) {
+        // The device thread takes no write while it is busy (a capture or a series runs): nothing
+        // was sent and no answer is coming. "Apply changes" stays on, so the values can be sent
+        // once the device is idle, and they stay this editor's edits, not the device's values.
+        m_applyButton->setEnabled(true);
+        return;
+    }
     setEnabled(false);
     m_writeTimeout.start();
-    m_controller->writeParameters();
 }
 
 void DeviceParametersEditor::paramsSent()
@@ -343,6 +358,8 @@ void DeviceParametersEditor::paramsSent()
     m_writeTimeout.stop();
     setEnabled(true);
     m_applyButton->setEnabled(false);
+    // A write sends every value of the model, this editor's edits among them.
+    m_unapplied.clear();
 }
 
 void DeviceParametersEditor::writeTimedOut()
@@ -358,8 +375,10 @@ void DeviceParametersEditor::resetToDefaults()
     static const std::pair<const char *, int> defaults[]
         = { { "blacklevel", 27 }, { "gain", 0 },        { "voltage", 190 },
             { "frequency", 10 },  { "pulsewidth", 30 }, { "hi_volt", 30 } };
-    for (const auto &entry : defaults)
+    for (const auto &entry : defaults) {
         m_model->setParameter(QLatin1String(entry.first), entry.second);
+        m_unapplied.insert(QLatin1String(entry.first));
+    }
     writeParameters();
 }
 
@@ -381,7 +400,10 @@ void DeviceParametersEditor::loadPreset()
         m_presetsCombo->setCurrentIndex(0);
         return;
     }
-    m_model->setValues(preset.toObject().toVariantMap());
+    const QVariantMap values = preset.toObject().toVariantMap();
+    m_model->setValues(values);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_unapplied.insert(it.key());
     writeParameters();
 }
 

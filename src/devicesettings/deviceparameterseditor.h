@@ -5,7 +5,8 @@
 // that writes the values to the device, named presets of whole value sets and a return to fixed
 // defaults. Built entirely from the model, so it follows whatever the device generation reports.
 // Edits still to be applied when the editor goes are dropped: the model takes back the values the
-// device holds.
+// device holds for the parameters this editor changed, and only those. The mouse wheel over a
+// field not clicked or tabbed into scrolls the list (WheelGuard).
 // The presets (settings group "Presets", key "presetlist", one JSON object) are stored by Save and
 // Delete and read again whenever the combo is refilled or the editor is shown, so two editors alive
 // at once see each other's presets and never write an old copy over them; preset names stay inside
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QModelIndex>
 #include <QScrollArea>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -34,8 +36,9 @@ public:
     explicit DeviceParametersEditor(QWidget *parent = nullptr);
     ~DeviceParametersEditor() override;
 
-    // How long the editor waits for the device to confirm a write before it gives the form back:
-    // the device layer drops a write request while it is busy, without a report.
+    // How long the editor waits for the device to confirm a write it took before it gives the form
+    // back with "Apply changes" on. A write the device layer refuses (it is busy) gives it back at
+    // once.
     void setWriteTimeout(int msecs) { m_writeTimeout.setInterval(msecs); }
 
     // For tests and the dialogs around the editor.
@@ -105,4 +108,7 @@ private:
     QToolButton *m_saveButton = nullptr;
     QToolButton *m_deleteButton = nullptr;
     QTimer m_writeTimeout;
+    // The parameters this editor has set in the model since the device last took the model's
+    // values: the ones it puts back when it goes without applying them.
+    QSet<QString> m_unapplied;
 };

@@ -1,9 +1,8 @@
 #include "verticalscrollarea.h"
 
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
+#include "wheelguard.h"
+
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -18,23 +17,8 @@ VerticalScrollArea::VerticalScrollArea(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // No frame and no focus mark: a Tab stop of its own would land on nothing to be seen.
     setFocusPolicy(Qt::NoFocus);
-    // Wheel events reach a spin box before any filter of its parents could see them, and the
-    // column's controls may be made later (a device's parameters): one filter on the application
-    // sees them all, and it goes with the area.
-    qApp->installEventFilter(this);
+    WheelGuard::install(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocused(now); });
-}
-
-bool VerticalScrollArea::isValueControl(QObject *watched) const
-{
-    auto *control = qobject_cast<QWidget *>(watched);
-    if (!control || !widget() || !widget()->isAncestorOf(control))
-        return false;
-    // A scroll bar moves a list inside the column, which is what the wheel is for.
-    if (qobject_cast<QScrollBar *>(control))
-        return false;
-    return qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)
-        || qobject_cast<QAbstractSlider *>(control);
 }
 
 void VerticalScrollArea::showFocused(QWidget *now)
@@ -85,22 +69,6 @@ QSize VerticalScrollArea::minimumSizeHint() const
 
 bool VerticalScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
-    // A value control takes focus from a wheel turned over it, before any filter sees the wheel,
-    // and then its value would change: it takes focus from a click or Tab only. That is set when
-    // it is shown in the column, as it is before any wheel can reach it there, however it came
-    // in: a control polished before it was in the column (a device's parameters, listed by an
-    // editor that is placed in the column once made) is shown there all the same.
-    if (event->type() == QEvent::Show && isValueControl(watched)) {
-        auto *control = static_cast<QWidget *>(watched);
-        if (control->focusPolicy() == Qt::WheelFocus)
-            control->setFocusPolicy(Qt::StrongFocus);
-    } else if (event->type() == QEvent::Wheel && isValueControl(watched)
-               && !static_cast<QWidget *>(watched)->hasFocus()) {
-        // Until then the wheel passes it by, as a widget that takes none: on to the list around it
-        // and, once that list is at its end, to the column.
-        event->ignore();
-        return true;
-    }
     // The column measures again (texts of another language, rows added): so does the area, which
     // asks for its size.
     if (watched == widget() && event->type() == QEvent::LayoutRequest)

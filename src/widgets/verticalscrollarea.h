@@ -11,9 +11,9 @@
 //
 // The mouse wheel scrolls the column: over a spin box or a choice box that the user has not
 // clicked into (it has no focus) it moves the list around that control or the column, not that
-// control's value, so scrolling the page never changes a setting on the way. Focus that moves into
-// the column from outside (Tab) scrolls the focused control into view; the area itself takes no
-// focus.
+// control's value, so scrolling the page never changes a setting on the way (WheelGuard). Focus
+// that moves into the column from outside (Tab) scrolls the focused control into view; the area
+// itself takes no focus.
 //
 // Threads: GUI thread only.
 
@@ -40,7 +40,5 @@ protected:
 private:
     // The width the area takes beside its widget: its frame and the vertical scroll bar.
     int sideRoom() const;
-    // A spin box, choice box or slider inside the column; a list's scroll bar is none.
-    bool isValueControl(QObject *watched) const;
     void showFocused(QWidget *now);
 };

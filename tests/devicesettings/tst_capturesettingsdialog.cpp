@@ -12,6 +12,7 @@
 #include "formhandlers.h"
 #include "imagehistogramwidget.h"
 #include "lumetraresources.h"
+#include "parametersdevice.h"
 #include "scripteddialoghandler.h"
 #include "smallscreen.h"
 #include "thememanager.h"
@@ -101,6 +102,8 @@ private slots:
     void fitsTheSmallScreenInEveryLanguage();
     void ownSizeAfterAnImageInEveryLanguage_data();
     void ownSizeAfterAnImageInEveryLanguage();
+    void wheelScrollsTheParametersList_data();
+    void wheelScrollsTheParametersList();
 
 private:
     static bool waitForImage(CaptureSettingsDialog &dialog);
@@ -734,6 +737,80 @@ void TestCaptureSettingsDialog::ownSizeAfterAnImageInEveryLanguage()
                                 .arg(editor->viewport()->width())
                                 .arg(editor->viewport()->height())));
     }
+}
+
+void TestCaptureSettingsDialog::wheelScrollsTheParametersList_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<bool>("listAtItsEnd");
+    QTest::newRow("de, fan timeout") << "de"
+                                     << "fan_timeout" << false;
+    QTest::newRow("ar, power level") << "ar"
+                                     << "hi_volt" << false;
+    QTest::newRow("el, fan on") << "el"
+                                << "fan_on" << false;
+    QTest::newRow("de, the last row, the list at its end") << "de"
+                                                           << "left_cut" << true;
+}
+
+// The 15 parameters of a third-generation device fill more than the editor's list shows in the
+// dialog on a small screen. A wheel turned over a parameter's field that the operator has not
+// clicked or tabbed into moves the list, and at the list's end nothing, never the value; after a
+// click into the field the wheel changes it.
+void TestCaptureSettingsDialog::wheelScrollsTheParametersList()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, parameter);
+    QFETCH(bool, listAtItsEnd);
+    lumetraInitResources();
+    ParametersDevice device(15);
+    QVERIFY(device.ready(15));
+    LanguageScope scope(language, false);
+    QVERIFY(scope.installed());
+
+    CaptureSettingsDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(SmallScreen::framedRoom());
+    QTRY_COMPARE(dialog.size(), SmallScreen::framedRoom());
+    DeviceParametersEditor *editor = dialog.parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QWidget *field = editor->field(parameter);
+    QScrollBar *list = editor->verticalScrollBar();
+    QTRY_VERIFY2(list->maximum() > 0, "the list shows all 15 rows");
+    // The list at its bottom, then as far back as the field needs to be seen: a notch up moves it,
+    // and a notch down over the last row finds it at its end.
+    list->setValue(list->maximum());
+    editor->ensureWidgetVisible(field);
+    const int from = list->value();
+    QVERIFY(from > 0);
+    if (listAtItsEnd)
+        QCOMPARE(from, list->maximum());
+    const QVariant before = shownValue(field);
+    const QVariantMap values = device.controller->parameters()->getValues();
+
+    turnWheel(field, listAtItsEnd ? -1 : 1);
+    QVERIFY2(shownValue(field) == before,
+             qPrintable(QStringLiteral("%1 -> %2").arg(before.toString(), shownValue(field).toString())));
+    QVERIFY(!field->hasFocus());
+    QVERIFY(!editor->applyButton()->isEnabled());
+    QCOMPARE(device.controller->parameters()->getValues(), values);
+    if (listAtItsEnd)
+        QCOMPARE(list->value(), from);
+    else
+        QVERIFY2(list->value() < from,
+                 qPrintable(QStringLiteral("list: %1 -> %2").arg(from).arg(list->value())));
+
+    // Clicked into, the field takes the wheel.
+    editor->ensureWidgetVisible(field);
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      field->mapTo(&dialog, field->rect().center()));
+    QTRY_VERIFY(field->hasFocus());
+    turnWheel(field, 1);
+    QVERIFY2(shownValue(field) != before,
+             qPrintable(QStringLiteral("clicked into, %1 stays").arg(before.toString())));
+    QVERIFY(editor->applyButton()->isEnabled());
 }
 
 QTEST_MAIN(TestCaptureSettingsDialog)

@@ -1,5 +1,6 @@
 #include "appconfig.h"
 #include "calibrator.h"
+#include "capturesettingsdialog.h"
 #include "deviceconfigform.h"
 #include "deviceparameter.h"
 #include "deviceparameterseditor.h"
@@ -12,6 +13,7 @@
 #include "languagemanager.h"
 #include "logindialog.h"
 #include "lumetraresources.h"
+#include "parametersdevice.h"
 #include "programcolors.h"
 #include "scripteddialoghandler.h"
 #include "programlook.h"
@@ -31,6 +33,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QInputDialog>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMutex>
 #include <QPointer>
@@ -53,7 +56,6 @@
 #include <QTransform>
 #include <QVBoxLayout>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
 using namespace DeviceSettingsRig;
 
@@ -134,6 +136,10 @@ private slots:
     void wheelScrollsTheParametersList();
     void reopenedFormShowsWhatTheDeviceHolds_data();
     void reopenedFormShowsWhatTheDeviceHolds();
+    void refusedApplyKeepsTheEdit_data();
+    void refusedApplyKeepsTheEdit();
+    void closingOneEditorKeepsTheOthersEdits();
+    void lateWriteReachesTheParameters();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1191,70 +1197,6 @@ void TestDeviceConfigForm::fitsTheSmallScreenInEveryLanguage()
 
 namespace {
 
-// The device whose parameters the form's editor lists, behind the program's device controller:
-// the emulator (its battery and fan, 3 rows), chosen now or later, or a simulated third-generation
-// device reading back the 15 parameters such a device lists.
-struct ParametersDevice
-{
-    std::shared_ptr<DeviceSimulator> sim;
-    ProgramController controller;
-
-    explicit ParametersDevice(int rows, bool chooseNow = true)
-    {
-        if (rows == 3) {
-            controller
-                = programController([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
-            if (chooseNow)
-                chooseEmulator();
-        } else {
-            sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
-            sim->params = { { QStringLiteral("chip_id"), 0, QStringLiteral("3C0031000D51333338363233") },
-                            { QStringLiteral("width"), 1, 20 },
-                            { QStringLiteral("height"), 1, 10 },
-                            { QStringLiteral("device_type"), 0, QStringLiteral("Lumetra Tobbin") },
-                            { QStringLiteral("hi_volt"), 1, 300 },
-                            { QStringLiteral("advance"), 2, 100.5 },
-                            { QStringLiteral("gain"), 1, 12 },
-                            { QStringLiteral("sync"), 1, 3 },
-                            { QStringLiteral("freq"), 1, 10 },
-                            { QStringLiteral("battery"), 1, 80 },
-                            { QStringLiteral("cable"), 1, 1 },
-                            { QStringLiteral("version"), 1, 2 },
-                            { QStringLiteral("fan_on"), 1, 0 },
-                            { QStringLiteral("fan_timeout"), 1, 30 },
-                            { QStringLiteral("left_cut"), 1, 0 } };
-            controller = connectedDevice(sim).controller;
-        }
-    }
-    ~ParametersDevice()
-    {
-        // The next tests find no stored choice of the emulator.
-        if (controller)
-            controller->setPrefferedHardwareAndName(QString(), QString());
-    }
-    void chooseEmulator()
-    {
-        controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
-    }
-    bool ready(int rows) const
-    {
-        return QTest::qWaitFor(
-            [this, rows] {
-                return controller->connected() && !controller->busy()
-                    && controller->parameters()->count() == rows;
-            },
-            30000);
-    }
-    // The value the device holds, as its driver last reported it.
-    QVariant held(const QString &name) const
-    {
-        for (const DeviceSnapshot::Parameter &p : controller->worker()->snapshot().parameters)
-            if (p.name == name)
-                return p.value;
-        return QVariant();
-    }
-};
-
 // Each layout that measures again asks the one around it to, one posted request after another.
 void settleLayouts()
 {
@@ -1287,32 +1229,8 @@ QPointer<DeviceConfigForm> openFromLogin(LoginDialog &login, ScriptedDialogHandl
 // The form's close button, as the window system reports it; true once the form is gone.
 bool closeByItsButton(QPointer<DeviceConfigForm> &form)
 {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        form->windowHandle());
+    pressCloseButton(form);
     return QTest::qWaitFor([&form] { return form.isNull(); }, 30000);
-}
-
-// Turns the mouse wheel over the middle of `target` as the window system does: Qt gives it to the
-// widget under the pointer and on to its parents while none takes it. Up for positive notches.
-void turnWheel(QWidget *target, int notches)
-{
-    QWidget *window = target->window();
-    const QPoint local = target->mapTo(window, target->rect().center());
-    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), local, window->mapToGlobal(local),
-                                             QPoint(), QPoint(0, 120 * notches));
-    QCoreApplication::processEvents();
-}
-
-// What a parameter's field shows.
-QVariant shownValue(const QWidget *field)
-{
-    if (auto *spin = qobject_cast<const QSpinBox *>(field))
-        return spin->value();
-    if (auto *spin = qobject_cast<const QDoubleSpinBox *>(field))
-        return spin->value();
-    if (auto *edit = qobject_cast<const QLineEdit *>(field))
-        return edit->text();
-    return QVariant();
 }
 
 // The label of a parameter's row.
@@ -1324,6 +1242,17 @@ QWidget *rowLabel(const DeviceParametersEditor *editor, const QWidget *field)
     rows->getWidgetPosition(const_cast<QWidget *>(field), &row, &role);
     QLayoutItem *label = row < 0 ? nullptr : rows->itemAt(row, QFormLayout::LabelRole);
     return label ? label->widget() : nullptr;
+}
+
+// The value of a parameter in what a capture records of the device, or an empty text.
+QString recorded(const DeviceController &controller, const QString &name)
+{
+    QString state = controller.deviceStringState();
+    state.chop(1); // the closing brace
+    for (const QString &entry : state.split(QLatin1Char('|')))
+        if (entry.startsWith(name + QLatin1Char('=')))
+            return entry.mid(name.size() + 1);
+    return QString();
 }
 
 QString barMoves(const char *which, int before, int after)
@@ -1557,6 +1486,209 @@ void TestDeviceConfigForm::reopenedFormShowsWhatTheDeviceHolds()
     QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
     QCOMPARE(shownValue(editor->field(parameter)).toInt(), expected);
     QCOMPARE(device.controller->parameter(parameter).toInt(), expected);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+void TestDeviceConfigForm::refusedApplyKeepsTheEdit_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("parameter");
+    // What asks for the write: "apply" (a field stepped, then "Apply changes"), "reset" ("Reset
+    // to defaults") or "load" (a preset chosen before the series, then "Load").
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("applyOnceIdle");
+    QTest::newRow("emulator, Apply, closed after the series") << 3 << "fan_timeout"
+                                                              << "apply" << false;
+    QTest::newRow("emulator, Apply, applied again after the series") << 3 << "fan_timeout"
+                                                                     << "apply" << true;
+    QTest::newRow("emulator, Load, closed after the series") << 3 << "fan_timeout"
+                                                             << "load" << false;
+    QTest::newRow("15 parameters, Reset to defaults, closed after the series") << 15 << "hi_volt"
+                                                                               << "reset" << false;
+    QTest::newRow("15 parameters, Reset to defaults, applied again after the series") << 15 << "hi_volt"
+                                                                                      << "reset" << true;
+}
+
+// While a series runs the device takes no write, and a write asked for sends nothing and has
+// nothing to wait for: the form stays as it was, "Apply changes" on. Applied once the series has
+// ended, the values reach the device. Closed without, they were never the device's: the form
+// opened again and what a capture records hold what the device holds.
+void TestDeviceConfigForm::refusedApplyKeepsTheEdit()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, parameter);
+    QFETCH(QString, action);
+    QFETCH(bool, applyOnceIdle);
+    ParametersDevice device(rows);
+    QVERIFY(device.ready(rows));
+    const int held = device.held(parameter).toInt();
+    QTemporaryDir settings;
+    if (action == QLatin1String("load")) {
+        QVERIFY(settings.isValid());
+        AppConfig::instance()->load(settings.filePath(QStringLiteral("config.ini")));
+        AppConfig::instance()->setJson(
+            QStringLiteral("Presets/presetlist"),
+            QJsonObject { { QStringLiteral("Long fan"), QJsonObject { { parameter, held + 5 } } } });
+    }
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QWidget *field = editor->field(parameter);
+    if (action == QLatin1String("load")) {
+        editor->presetsCombo()->setCurrentIndex(editor->presetsCombo()->findText(QStringLiteral("Long fan")));
+        QVERIFY(editor->loadButton()->isEnabled());
+    }
+
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StartSerie")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(device.controller->isSerie(), 30000);
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    if (action == QLatin1String("apply")) {
+        QVERIFY(stepOnce(field));
+        QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(action == QLatin1String("load") ? editor->loadButton() : editor->resetButton(),
+                          Qt::LeftButton);
+    }
+    const int edited = shownValue(field).toInt();
+    QVERIFY(edited != held);
+    QVERIFY2(editor->isEnabled(), "the form waits for a write the device refused");
+    QVERIFY(editor->applyButton()->isEnabled());
+
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StopSerieButton")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!device.controller->isSerie() && !device.controller->busy(), 30000);
+    QVERIFY(sent.isEmpty());
+    QCOMPARE(device.held(parameter).toInt(), held);
+    if (applyOnceIdle) {
+        QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+        QVERIFY(sent.wait(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(device.held(parameter).toInt(), edited, 30000);
+        QVERIFY(!editor->applyButton()->isEnabled());
+    }
+    QVERIFY(closeByItsButton(form));
+    const int expected = applyOnceIdle ? edited : held;
+    QCOMPARE(device.held(parameter).toInt(), expected);
+    if (device.sim)
+        QTRY_COMPARE_WITH_TIMEOUT(device.sim->paramValue(parameter).toInt(), expected, 30000);
+    QCOMPARE(device.controller->parameter(parameter).toInt(), expected);
+    QCOMPARE(recorded(*device.controller, parameter), QString::number(expected));
+
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QCOMPARE(shownValue(editor->field(parameter)).toInt(), expected);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+// The device form may be open when the capture settings are, each with its editor of the same
+// parameters. The capture settings (modal) closed without "Apply changes" put back what their own
+// editor changed, and only that: the form's edit of another parameter stays, with its "Apply
+// changes" on, and applied it reaches the device.
+void TestDeviceConfigForm::closingOneEditorKeepsTheOthersEdits()
+{
+    const QString formParameter = QStringLiteral("fan_timeout");
+    const QString captureParameter = QStringLiteral("fan_on");
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    QPointer<CaptureSettingsDialog> capture;
+    const auto cleanup = qScopeGuard([&form, &capture] {
+        delete capture;
+        delete form;
+    });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(formParameter), 30000);
+    const int formHeld = device.held(formParameter).toInt();
+    const int captureHeld = device.held(captureParameter).toInt();
+    QVERIFY(stepOnce(editor->field(formParameter)));
+    const int formEdited = shownValue(editor->field(formParameter)).toInt();
+    QVERIFY(formEdited != formHeld);
+
+    // The capture settings as the new-scan page opens them and lets them go: shown, closed with
+    // their close button, deleted.
+    capture = new CaptureSettingsDialog(nullptr);
+    capture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(capture));
+    DeviceParametersEditor *captureEditor = capture->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(captureEditor->field(captureParameter), 30000);
+    QCOMPARE(shownValue(captureEditor->field(formParameter)).toInt(), formEdited);
+    QVERIFY(stepOnce(captureEditor->field(captureParameter)));
+    QVERIFY(shownValue(captureEditor->field(captureParameter)).toInt() != captureHeld);
+    pressCloseButton(capture);
+    QTRY_VERIFY(!capture->isVisible());
+    delete capture;
+
+    QCOMPARE(device.controller->parameter(captureParameter).toInt(), captureHeld);
+    QCOMPARE(shownValue(editor->field(captureParameter)).toInt(), captureHeld);
+    QCOMPARE(shownValue(editor->field(formParameter)).toInt(), formEdited);
+    QCOMPARE(device.controller->parameter(formParameter).toInt(), formEdited);
+    QVERIFY(editor->applyButton()->isEnabled());
+
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QVERIFY(sent.wait(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(device.held(formParameter).toInt(), formEdited, 30000);
+    QCOMPARE(device.held(captureParameter).toInt(), captureHeld);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+// A write the device takes later than the form waits for it: the form gives "Apply changes" back
+// and, closed meanwhile, puts back the values from before the write. Once the write lands the
+// device holds the new value, and so do the program's parameters: the form opened again and what
+// a capture records show it.
+void TestDeviceConfigForm::lateWriteReachesTheParameters()
+{
+    const QString parameter = QStringLiteral("fan_timeout");
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    editor->setWriteTimeout(200);
+    QWidget *field = editor->field(parameter);
+    const int held = device.held(parameter).toInt();
+    QVERIFY(stepOnce(field));
+    const int edited = shownValue(field).toInt();
+
+    // The device thread held up between two turns of its loop, as by a slow exchange: it takes
+    // the write at once and carries it out once let go.
+    auto entered = std::make_shared<QSemaphore>(0);
+    auto letGo = std::make_shared<QSemaphore>(0);
+    device.controller->worker()->post([entered, letGo](VorxDevice *, VorxHardware *) {
+        entered->release();
+        letGo->acquire();
+    });
+    const auto release = qScopeGuard([letGo] { letGo->release(); });
+    QVERIFY(entered->tryAcquire(1, 30000));
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QVERIFY(!editor->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isEnabled() && editor->applyButton()->isEnabled(), 30000);
+    QVERIFY(closeByItsButton(form));
+    QCOMPARE(device.controller->parameter(parameter).toInt(), held);
+    QVERIFY(sent.isEmpty());
+
+    letGo->release();
+    QVERIFY(sent.wait(30000));
+    QCOMPARE(device.held(parameter).toInt(), edited);
+    QTRY_COMPARE_WITH_TIMEOUT(device.controller->parameter(parameter).toInt(), edited, 30000);
+    QCOMPARE(recorded(*device.controller, parameter), QString::number(edited));
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QCOMPARE(shownValue(editor->field(parameter)).toInt(), edited);
     QVERIFY(!editor->applyButton()->isEnabled());
 }
 
