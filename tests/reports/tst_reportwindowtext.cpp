@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -33,12 +32,59 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 // The reports as the report window makes them: each report kind (full scan, comparison,
 // parameters) in every language is loaded into the window, shown on its sheets and saved through
 // the window's own "Save as PDF"; the PDF holds every word of the PDF the report itself writes.
 // The two PDFs of a report that loses text are kept in testhome/tst_reportwindowtext to be looked
 // at.
+namespace {
+
+// Keeps the named PDFs in testhome/tst_reportwindowtext when the test function has failed by the
+// time this goes.
+class FailedPdfsKept
+{
+public:
+    explicit FailedPdfsKept(QStringList paths)
+        : m_paths(std::move(paths))
+    {
+    }
+    ~FailedPdfsKept()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        for (const QString &path : qAsConst(m_paths)) {
+            const QString kept = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(QFileInfo(path).fileName());
+            QFile::remove(kept);
+            QFile::copy(path, kept);
+        }
+    }
+
+private:
+    QStringList m_paths;
+};
+
+// Gives the report's stored page setup its factory margins back when this goes.
+class FactoryMarginsRestored
+{
+public:
+    explicit FactoryMarginsRestored(QString settingsName)
+        : m_settingsName(std::move(settingsName))
+    {
+    }
+    ~FactoryMarginsRestored()
+    {
+        ReportPrinter stored(m_settingsName);
+        stored.setPageMargins(PageDefaults::pageMargins());
+    }
+
+private:
+    QString m_settingsName;
+};
+
+} // namespace
+
 class TestReportWindowText : public QObject
 {
     Q_OBJECT
@@ -389,15 +435,7 @@ void TestReportWindowText::compareWindowWithReport(const QString &code, const QS
     const QDir out(m_dir.path());
     const QString modelPath = out.filePath(name + QStringLiteral("_report.pdf"));
     const QString windowPath = out.filePath(name + QStringLiteral("_window.pdf"));
-    const auto keepFailed = qScopeGuard([&] {
-        if (!QTest::currentTestFailed())
-            return;
-        for (const QString &path : { modelPath, windowPath }) {
-            const QString kept = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(QFileInfo(path).fileName());
-            QFile::remove(kept);
-            QFile::copy(path, kept);
-        }
-    });
+    const FailedPdfsKept keepFailed({ modelPath, windowPath });
 
     auto dialogs = ScriptedDialogHandler::install();
     const std::unique_ptr<EditDocumentWindow> owner = openWindow(*report, name);
@@ -610,10 +648,7 @@ void TestReportWindowText::textInsideMargins()
     QFETCH(int, opened);
     QFETCH(int, side);
     const QString settingsName = makeReport(kind)->settingsName();
-    const auto factory = qScopeGuard([settingsName] {
-        ReportPrinter stored(settingsName);
-        stored.setPageMargins(PageDefaults::pageMargins());
-    });
+    const FactoryMarginsRestored factory(settingsName);
     {
         ReportPrinter stored(settingsName);
         QMarginsF margins = PageDefaults::pageMargins();
@@ -687,15 +722,7 @@ void TestReportWindowText::undoneDeletionKeepsReport()
     const QDir out(m_dir.path());
     const QString beforePath = out.filePath(name + QStringLiteral("_before.pdf"));
     const QString afterPath = out.filePath(name + QStringLiteral("_after.pdf"));
-    const auto keepFailed = qScopeGuard([&] {
-        if (!QTest::currentTestFailed())
-            return;
-        for (const QString &path : { beforePath, afterPath }) {
-            const QString kept = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(QFileInfo(path).fileName());
-            QFile::remove(kept);
-            QFile::copy(path, kept);
-        }
-    });
+    const FailedPdfsKept keepFailed({ beforePath, afterPath });
     saveWindowPdf(window.get(), beforePath);
     if (QTest::currentTestFailed())
         return;
@@ -941,15 +968,7 @@ void TestReportWindowText::pasteKeepsReport()
     const QDir out(m_dir.path());
     const QString beforePath = out.filePath(name + QStringLiteral("_before.pdf"));
     const QString afterPath = out.filePath(name + QStringLiteral("_after.pdf"));
-    const auto keepFailed = qScopeGuard([&] {
-        if (!QTest::currentTestFailed())
-            return;
-        for (const QString &path : { beforePath, afterPath }) {
-            const QString kept = QDir(QStringLiteral(LUMETRA_TEST_OUT)).filePath(QFileInfo(path).fileName());
-            QFile::remove(kept);
-            QFile::copy(path, kept);
-        }
-    });
+    const FailedPdfsKept keepFailed({ beforePath, afterPath });
     saveWindowPdf(window.get(), beforePath);
     if (QTest::currentTestFailed())
         return;
@@ -1044,10 +1063,7 @@ void TestReportWindowText::pasteKeepsFitting()
             return;
     }
     const QString settingsName = makeReport(kind)->settingsName();
-    const auto factory = qScopeGuard([settingsName] {
-        ReportPrinter stored(settingsName);
-        stored.setPageMargins(PageDefaults::pageMargins());
-    });
+    const FactoryMarginsRestored factory(settingsName);
     {
         ReportPrinter stored(settingsName);
         stored.setPageMargins(PageDefaults::pageMargins());
