@@ -153,6 +153,10 @@ FingerAnalysis CaptureMethods::storeFinger(qint64 scanId, const QString &chipId,
 {
     QString calibrationKey;
     const FingerAnalysis analysis = analyseFinger(chipId, image, &calibrationKey);
+    // The server's own failure, not the picture's: answered as one, and the image this one would
+    // replace stays.
+    if (analysis.failed)
+        throw RpcError { -32603, QStringLiteral("Internal error: the image could not be analysed") };
     if (!writeFinger(scanId, image, analysis, calibrationKey) && analysis.code != 4)
         throw RpcError { -32603, QStringLiteral("Internal error: image not stored") };
     return analysis;
@@ -239,12 +243,16 @@ int CaptureMethods::recalcFingers(RpcCall &call)
     }
     // Analysed before the store's lock is taken, as a posted finger is; then every image is
     // written in one step, so that a failure on the way leaves the scan as it was instead of some
-    // images under the new finger and the rest under the old one.
+    // images under the new finger and the rest under the old one. An image the analysis cannot
+    // judge (unreadable, or the analysis could not run) fails the whole step: the scan keeps it.
     QVector<FingerAnalysis> analyses;
     QStringList calibrationKeys;
     for (const FingerImage &image : qAsConst(images)) {
         QString calibrationKey;
-        analyses.append(analyseFinger(scan.chipId, image, &calibrationKey));
+        const FingerAnalysis analysis = analyseFinger(scan.chipId, image, &calibrationKey);
+        if (analysis.failed || analysis.code == 4)
+            return 5;
+        analyses.append(analysis);
         calibrationKeys.append(calibrationKey);
     }
     std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());

@@ -7,9 +7,11 @@
 #include "serverdatabase.h"
 #include "serverfixture.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <QtTest>
 
@@ -27,6 +29,8 @@ private slots:
     void oneFinger();
     void recalculationIsOneStep_data();
     void recalculationIsOneStep();
+    void failedAnalysisChangesNothing_data();
+    void failedAnalysisChangesNothing();
     void stressScan();
     void uploads_data();
     void uploads();
@@ -46,6 +50,8 @@ private:
     ScanNode download(qint64 scan, int *status = nullptr, const QString &login = QStringLiteral("alice"),
                       const QString &password = QStringLiteral("alice-pass"));
     qint64 fullScanOf(qint64 card);
+    // A one-finger scan of a new card with `count` pictures (indices from 0) of finger 2.
+    qint64 oneFingerScanOf(const QString &cardName, int count);
     static QString offlineRecords(const QList<int> &fingers, int fieldsPerRecord = 5);
 
     std::unique_ptr<ServerFixture> f;
@@ -61,6 +67,29 @@ QJsonObject obj(std::initializer_list<QPair<QString, QJsonValue>> list)
     for (const auto &p : list)
         o.insert(p.first, p.second);
     return o;
+}
+
+// Every stored picture of a scan as one line: its slot, finger, picture, ellipse and analysis.
+QStringList storedPictures(ServerDatabase &db, qint64 scan)
+{
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT slot, finger, ellipse, node, code, analysis, calkey, png FROM images WHERE "
+                         "scan = ? ORDER BY slot");
+    st->bind(1, scan);
+    QStringList rows;
+    while (st->next()) {
+        rows << QStringLiteral("%1 finger %2 %3 %4 %5 %6 %7 %8")
+                    .arg(st->integer(0))
+                    .arg(st->integer(1))
+                    .arg(st->text(2), st->text(3))
+                    .arg(st->integer(4))
+                    .arg(QString::fromLatin1(st->blob(5).toHex()), st->text(6),
+                         QString::fromLatin1(
+                             QCryptographicHash::hash(st->blob(7), QCryptographicHash::Sha1).toHex()));
+    }
+    if (!st->ok())
+        rows << QStringLiteral("the pictures could not be read");
+    return rows;
 }
 
 } // namespace
@@ -137,6 +166,19 @@ qint64 TestScanFlow::fullScanOf(qint64 card)
     return f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })).toInt(-1) == 0
         ? scan
         : -1;
+}
+
+qint64 TestScanFlow::oneFingerScanOf(const QString &cardName, int count)
+{
+    const qint64 scan = start(f->addCard(cardName), 8);
+    for (int index = 0; index < count && scan > 0; ++index) {
+        if (postFinger(scan, 8, 2, ServerFixture::fingerPng(index), QString::number(index))
+                .value(QStringLiteral("errorcode"))
+                .toInt(-1)
+            != 0)
+            return -1;
+    }
+    return scan;
 }
 
 namespace {
@@ -492,22 +534,7 @@ void TestScanFlow::recalculationIsOneStep()
                      .toInt(),
                  0);
     ServerDatabase &db = f->server().core().db();
-    auto pictures = [&] {
-        std::lock_guard<std::recursive_mutex> lock(db.mutex());
-        auto st = db.prepare("SELECT slot, finger, ellipse, node, code, analysis, calkey FROM images WHERE "
-                             "scan = ? ORDER BY slot");
-        st->bind(1, scan);
-        QStringList rows;
-        while (st->next()) {
-            rows << QStringLiteral("%1 finger %2 %3 %4 %5 %6 %7")
-                        .arg(st->integer(0))
-                        .arg(st->integer(1))
-                        .arg(st->text(2), st->text(3))
-                        .arg(st->integer(4))
-                        .arg(QString::fromLatin1(st->blob(5).toHex()), st->text(6));
-        }
-        return rows;
-    };
+    auto pictures = [&] { return storedPictures(db, scan); };
     const QStringList before = pictures();
     QCOMPARE(before.size(), 6);
     QCOMPARE(before.filter(QStringLiteral(" finger 2 ")).size(), 6);
@@ -531,6 +558,94 @@ void TestScanFlow::recalculationIsOneStep()
     const QStringList after = pictures();
     QCOMPARE(after.size(), 6);
     QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), 6);
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+}
+
+void TestScanFlow::failedAnalysisChangesNothing_data()
+{
+    // What keeps the analysis from judging a picture: a stored picture it cannot read, or a work
+    // folder it cannot make (the temporary folder is a file); and the request that meets it.
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("request");
+    const QString unreadable = QStringLiteral("unreadable picture");
+    const QString noFolder = QStringLiteral("no work folder");
+    QTest::newRow("recalculation, a stored picture unreadable") << unreadable << QStringLiteral("recalc");
+    QTest::newRow("recalculation, no work folder") << noFolder << QStringLiteral("recalc");
+    QTest::newRow("picture posted again, no work folder") << noFolder << QStringLiteral("post");
+}
+
+// A picture the analysis cannot judge never costs the scan its pictures. A recalculation that
+// meets one fails whole (5) and leaves every picture as it was; an analysis that cannot run at all
+// is the server's fault, never an unreadable picture: a posted picture is answered as a server
+// fault and the scan keeps the picture it had in that place. Once the cause is gone, both succeed.
+void TestScanFlow::failedAnalysisChangesNothing()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, request);
+    const qint64 scan = oneFingerScanOf(QStringLiteral("Analysed"), 5);
+    QVERIFY(scan > 0);
+    ServerDatabase &db = f->server().core().db();
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const bool temporarySet = qEnvironmentVariableIsSet("TMPDIR");
+    auto restoreTemporary = qScopeGuard([&] {
+        if (temporarySet)
+            qputenv("TMPDIR", temporary);
+        else
+            qunsetenv("TMPDIR");
+    });
+    QByteArray storedPicture;
+    auto setPicture = [&](const QByteArray &png) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("UPDATE images SET png = ? WHERE scan = ? AND slot = 2");
+        return st->bind(1, png).bind(2, scan).exec() && db.changes() == 1;
+    };
+    if (failure == QLatin1String("unreadable picture")) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT png FROM images WHERE scan = ? AND slot = 2");
+        st->bind(1, scan);
+        QVERIFY(st->next());
+        storedPicture = st->blob(0);
+        QVERIFY(setPicture("not a png at all"));
+    } else {
+        const QString file = QDir(f->dataDir()).filePath(QStringLiteral("a file, not a folder"));
+        QFile blocker(file);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        qputenv("TMPDIR", QFile::encodeName(file));
+    }
+    const QStringList before = storedPictures(db, scan);
+    QCOMPARE(before.size(), 5);
+
+    const QJsonObject recalc { { QStringLiteral("expid"), scan },
+                               { QStringLiteral("fingernum"), 7 },
+                               { QStringLiteral("ellipse"), QString() } };
+    if (request == QLatin1String("recalc")) {
+        QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), recalc), QJsonValue(5));
+    } else {
+        const QJsonObject answer = f->rpc(
+            QStringLiteral("exp_postNewFinger"),
+            obj({ { QStringLiteral("exptype"), 8 },
+                  { QStringLiteral("expid"), scan },
+                  { QStringLiteral("expfinger"), 2 },
+                  { QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng(9).toBase64()) },
+                  { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
+                  { QStringLiteral("adddata"), QStringLiteral("1") + kDevice } }));
+        QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
+                 QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
+    }
+    QCOMPARE(storedPictures(db, scan), before);
+
+    restoreTemporary.dismiss();
+    if (temporarySet)
+        qputenv("TMPDIR", temporary);
+    else
+        qunsetenv("TMPDIR");
+    if (!storedPicture.isEmpty())
+        QVERIFY(setPicture(storedPicture));
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), recalc), QJsonValue(0));
+    const QStringList after = storedPictures(db, scan);
+    QCOMPARE(after.size(), 5);
+    QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), 5);
     QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
              QJsonValue(0));
 }
