@@ -220,9 +220,13 @@ int CaptureMethods::recalcFingers(RpcCall &call)
     const QString ellipse = call.text(QStringLiteral("ellipse"), QString());
     if (finger < 0 || finger > 9)
         return 5;
+    // Only the images of a one-finger scan still being taken change their finger, as only they are
+    // removed one by one: any other scan would lose the fingers its calculation needs.
     OpenScan scan;
     if (!loadScan(call.account(), scanId, &scan))
         return 6;
+    if (scan.exptype != 8 || scan.state == kStateCalculated)
+        return 5;
     if (!ellipse.isEmpty() && AddData::ellipse(QStringLiteral("ellipse{%1}").arg(ellipse)).isEmpty())
         return 5;
     QVector<FingerImage> images;

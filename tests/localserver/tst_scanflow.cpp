@@ -31,6 +31,8 @@ private slots:
     void recalculationIsOneStep();
     void failedAnalysisChangesNothing_data();
     void failedAnalysisChangesNothing();
+    void recalculationOnlyOfOpenOneFingerScans_data();
+    void recalculationOnlyOfOpenOneFingerScans();
     void stressScan();
     void uploads_data();
     void uploads();
@@ -521,8 +523,8 @@ void TestScanFlow::recalculationIsOneStep_data()
 }
 
 // "exp_recalcFingers" gives every picture of a scan the new finger in one step: where a write
-// fails on the way, the scan keeps every picture as it was, under the finger it had, and is
-// calculated as before; once the store takes the writes, all of them have the new finger.
+// fails on the way, the scan keeps every picture as it was, under the finger it had; once the
+// store takes the writes, all of them have the new finger, and the scan is calculated.
 void TestScanFlow::recalculationIsOneStep()
 {
     QFETCH(QString, trigger);
@@ -547,8 +549,6 @@ void TestScanFlow::recalculationIsOneStep()
                                { QStringLiteral("ellipse"), QString() } };
     QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), recalc), QJsonValue(5));
     QCOMPARE(pictures(), before);
-    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
-             QJsonValue(0));
 
     {
         std::lock_guard<std::recursive_mutex> lock(db.mutex());
@@ -648,6 +648,58 @@ void TestScanFlow::failedAnalysisChangesNothing()
     QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), 5);
     QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
              QJsonValue(0));
+}
+
+void TestScanFlow::recalculationOnlyOfOpenOneFingerScans_data()
+{
+    // The scan's kind, the fingers of its pictures, and whether it is calculated.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("fingers");
+    QTest::addColumn<bool>("calculated");
+    QTest::newRow("calculated one-finger scan") << 8 << QList<int> { 2, 2, 2 } << true;
+    QTest::newRow("open full scan") << 2 << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << false;
+    QTest::newRow("calculated full scan") << 2 << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << true;
+    QTest::newRow("open stress scan") << 4 << QList<int> { 8, 3 } << false;
+}
+
+// Only the pictures of a one-finger scan still being taken take a new finger, as only they are
+// removed one by one: any other scan is refused (5) and keeps its pictures under their fingers,
+// and a calculated one keeps its result.
+void TestScanFlow::recalculationOnlyOfOpenOneFingerScans()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, fingers);
+    QFETCH(bool, calculated);
+    const qint64 scan = start(f->addCard(QStringLiteral("Other kinds")), kind);
+    QVERIFY(scan > 0);
+    for (int i = 0; i < fingers.size(); ++i)
+        QVERIFY(postFinger(scan, kind, fingers.at(i), ServerFixture::fingerPng(i),
+                           kind == 8 ? QString::number(i) : QString())
+                    .value(QStringLiteral("errorcode"))
+                    .toInt(-1)
+                <= 3);
+    if (calculated)
+        QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+                 QJsonValue(0));
+    ServerDatabase &db = f->server().core().db();
+    const QStringList before = storedPictures(db, scan);
+    QCOMPARE(before.size(), fingers.size());
+    auto stored = [&] {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT state, result FROM scans WHERE id = ?");
+        st->bind(1, scan);
+        return st->next() ? QStringLiteral("%1 %2").arg(st->integer(0)).arg(st->text(1)) : QString();
+    };
+    const QString result = stored();
+    QCOMPARE(result.startsWith(QLatin1String("1 ")), calculated);
+
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("fingernum"), 7 },
+                             { QStringLiteral("ellipse"), QString() } })),
+             QJsonValue(5));
+    QCOMPARE(storedPictures(db, scan), before);
+    QCOMPARE(stored(), result);
 }
 
 void TestScanFlow::stressScan()
