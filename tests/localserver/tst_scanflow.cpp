@@ -11,9 +11,15 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QtEndian>
 #include <QtTest>
+
+#include <atomic>
 
 // Scans end to end over HTTP: capture (start, fingers, calculation), the downloadable file,
 // lists and their filters, edits, sending, and uploads of offline scans.
@@ -31,6 +37,8 @@ private slots:
     void recalculationIsOneStep();
     void failedAnalysisChangesNothing_data();
     void failedAnalysisChangesNothing();
+    void recalculationKeepsChangesMadeMeanwhile_data();
+    void recalculationKeepsChangesMadeMeanwhile();
     void recalculationOnlyOfOpenOneFingerScans_data();
     void recalculationOnlyOfOpenOneFingerScans();
     void stressScan();
@@ -93,6 +101,42 @@ QStringList storedPictures(ServerDatabase &db, qint64 scan)
         rows << QStringLiteral("the pictures could not be read");
     return rows;
 }
+
+// The built-in analysis, held at the first picture it is given once armed, until the test lets it
+// go on: what a client changes meanwhile reaches the store between a recalculation's reading of the
+// pictures and its writing of them.
+class HeldAnalysis : public ScanEngine
+{
+public:
+    FingerAnalysis analyseFinger(const FingerImage &image, const ScanCalibration &calibration) override
+    {
+        if (m_armed.exchange(false)) {
+            m_held = true;
+            // Bounded: a test that failed on the way must not keep the server's thread for good.
+            m_resume.tryAcquire(1, 240000);
+        }
+        return m_engine.analyseFinger(image, calibration);
+    }
+    bool calculate(int exptype, const QVector<FingerImage> &images, const QVector<ScanNode> &fingerNodes,
+                   const ScanCalibration &calibration, ScanNode *section, QString *error) override
+    {
+        return m_engine.calculate(exptype, images, fingerNodes, calibration, section, error);
+    }
+
+    void arm() { m_armed = true; }
+    bool isHeld() const { return m_held; }
+    void resume()
+    {
+        if (m_held.exchange(false))
+            m_resume.release();
+    }
+
+private:
+    FallbackScanEngine m_engine;
+    std::atomic<bool> m_armed { false };
+    std::atomic<bool> m_held { false };
+    QSemaphore m_resume;
+};
 
 } // namespace
 
@@ -648,6 +692,84 @@ void TestScanFlow::failedAnalysisChangesNothing()
     QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), 5);
     QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
              QJsonValue(0));
+}
+
+void TestScanFlow::recalculationKeepsChangesMadeMeanwhile_data()
+{
+    // What another window of the user's does to the scan while its pictures are analysed; the
+    // pictures the scan then has.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("a picture removed") << QStringLiteral("remove") << 3;
+    QTest::newRow("a picture posted again") << QStringLiteral("post again") << 4;
+    QTest::newRow("a picture added") << QStringLiteral("add") << 5;
+}
+
+// A recalculation writes the pictures it analysed only where they are still the scan's pictures:
+// a change made while it analysed them stands, the recalculation answers 5 and writes nothing,
+// and the next one takes every picture the scan has then.
+void TestScanFlow::recalculationKeepsChangesMadeMeanwhile()
+{
+    QFETCH(QString, change);
+    QFETCH(int, pictures);
+    auto held = std::make_unique<HeldAnalysis>();
+    HeldAnalysis &analysis = *held;
+    f->server().core().setEngine(std::move(held));
+    const qint64 scan = oneFingerScanOf(QStringLiteral("Changed meanwhile"), 4);
+    QVERIFY(scan > 0);
+    ServerDatabase &db = f->server().core().db();
+
+    QNetworkAccessManager client;
+    client.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest post(QUrl(f->base() + QStringLiteral("/nuvo/rpc.php")));
+    post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QJsonObject recalc { { QStringLiteral("expid"), scan },
+                               { QStringLiteral("fingernum"), 7 },
+                               { QStringLiteral("ellipse"), QString() },
+                               { QStringLiteral("logindata"),
+                                 f->loginData(QStringLiteral("alice"), QStringLiteral("alice-pass")) } };
+    const QJsonObject message { { QStringLiteral("id"), 1 },
+                                { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+                                { QStringLiteral("method"), QStringLiteral("exp_recalcFingers") },
+                                { QStringLiteral("params"), recalc } };
+    analysis.arm();
+    QNetworkReply *reply = client.post(post, QJsonDocument(message).toJson(QJsonDocument::Compact));
+    auto letGo = qScopeGuard([&] {
+        analysis.resume();
+        if (!reply->isFinished())
+            QSignalSpy(reply, &QNetworkReply::finished).wait(240000);
+        reply->deleteLater();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(analysis.isHeld(), 240000);
+
+    if (change == QLatin1String("remove")) {
+        QCOMPARE(f->result(QStringLiteral("exp_removeFinger"),
+                           obj({ { QStringLiteral("expid"), scan }, { QStringLiteral("num"), 0 } })),
+                 QJsonValue(0));
+    } else {
+        const int index = change == QLatin1String("add") ? 4 : 1;
+        QCOMPARE(postFinger(scan, 8, 2, ServerFixture::fingerPng(9), QString::number(index))
+                     .value(QStringLiteral("errorcode"))
+                     .toInt(-1),
+                 0);
+    }
+    const QStringList changed = storedPictures(db, scan);
+    QCOMPARE(changed.size(), pictures);
+
+    analysis.resume();
+    if (!reply->isFinished())
+        QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(240000));
+    QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("result")),
+             QJsonValue(5));
+    QCOMPARE(storedPictures(db, scan), changed);
+
+    const QJsonObject again { { QStringLiteral("expid"), scan },
+                              { QStringLiteral("fingernum"), 7 },
+                              { QStringLiteral("ellipse"), QString() } };
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), again), QJsonValue(0));
+    const QStringList after = storedPictures(db, scan);
+    QCOMPARE(after.size(), pictures);
+    QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), pictures);
 }
 
 void TestScanFlow::recalculationOnlyOfOpenOneFingerScans_data()
