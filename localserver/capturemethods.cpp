@@ -330,7 +330,8 @@ int CaptureMethods::calculate(qint64 scanId)
         nodes.append(node);
         fingers.insert(image.finger);
     }
-    if (!isComplete(exptype, fingers, images.size()))
+    // A read cut short would calculate the scan from part of its images.
+    if (!st->ok() || !isComplete(exptype, fingers, images.size()))
         return 5;
 
     QString result;

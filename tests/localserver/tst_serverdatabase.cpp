@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
 #include <QScopeGuard>
@@ -39,6 +40,8 @@ private slots:
     void secondProcessWaitsForTheUpgrade();
     void undoneBySqliteReportsOneError();
     void failedCommitIsUndone();
+    void damagedPageIsAStoreFailure_data();
+    void damagedPageIsAStoreFailure();
     void storeWithoutWriteAheadLogRefused_data();
     void storeWithoutWriteAheadLogRefused();
     void demoAccountIsWhole_data();
@@ -1354,6 +1357,91 @@ void TestServerDatabase::demoPasswordFileCheckedAtEveryStart()
     QCOMPARE(shown, QString());
     QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     QVERIFY(signsIn(QStringLiteral("new-pass")));
+}
+
+void TestServerDatabase::damagedPageIsAStoreFailure_data()
+{
+    // The table with a damaged page, and the list that reads it (with its parameters).
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QJsonObject>("params");
+    QTest::newRow("labels") << QStringLiteral("labels") << QStringLiteral("labels_getLabels")
+                            << QJsonObject { { QStringLiteral("isexp"), false } };
+    QTest::newRow("cards") << QStringLiteral("cards") << QStringLiteral("cards_getCards")
+                           << QJsonObject { { QStringLiteral("limit"), 0 } };
+    QTest::newRow("one card") << QStringLiteral("cards") << QStringLiteral("cards_getCard")
+                              << QJsonObject { { QStringLiteral("id"), 150 } };
+    QTest::newRow("scans") << QStringLiteral("scans") << QStringLiteral("exp_getLastExpList")
+                           << QJsonObject { { QStringLiteral("limit"), 0 } };
+}
+
+// A list whose reading of the store ends in an error part-way (a damaged page) is a failure of
+// the store, answered as the server's fault: never as the part that was read, nor as a card that
+// is not there.
+void TestServerDatabase::damagedPageIsAStoreFailure()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, method);
+    QFETCH(QJsonObject, params);
+    ServerFixture store;
+    const QString path = storePath(store.dataDir());
+    {
+        ServerDatabase earlier;
+        QString error;
+        QVERIFY2(earlier.open(path, &error), qPrintable(error));
+        QVERIFY(earlier.exec(R"sql(
+INSERT INTO accounts(id, login, pwhash) VALUES(1, 'carol', 'x');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)
+INSERT INTO labels(account, isexp, name) SELECT 1, 0, printf('label %03d %s', i, hex(randomblob(20))) FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150)
+INSERT INTO cards(account, name, comments) SELECT 1, printf('card %03d', i), hex(randomblob(100)) FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150)
+INSERT INTO scans(account, card, exptype, dt, comments, state)
+    SELECT 1, i, 2, 1600000000 + i, hex(randomblob(100)), 1 FROM n;
+)sql"));
+    }
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        StoreConnection other(path);
+        QVERIFY(other.isOpen());
+        QCOMPARE(other.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
+        pageSize = other.count("PRAGMA page_size");
+        // A page in the middle of the table, in the order its rows are read.
+        const QString middle = QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = "
+                                              "'leaf' ORDER BY path LIMIT 1 OFFSET (SELECT count(*) / 2 FROM "
+                                              "dbstat WHERE name = '%1' AND pagetype = 'leaf')")
+                                   .arg(table);
+        page = other.count(middle.toUtf8().constData());
+        QVERIFY2(page > 1, qPrintable(middle));
+        QVERIFY(other.count(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = '%1' AND pagetype = "
+                                           "'leaf'")
+                                .arg(table)
+                                .toUtf8()
+                                .constData())
+                > 2);
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek((page - 1) * pageSize));
+        QCOMPARE(file.write(QByteArray(int(pageSize), '\0')), pageSize);
+    }
+
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(store.start(options));
+    QVERIFY(store.server().core().accounts().setPassword(1, QStringLiteral("carol-pass")));
+    const QJsonObject answer
+        = store.rpc(method, params, QStringLiteral("carol"), QStringLiteral("carol-pass"));
+    QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
+             QJsonDocument(answer).toJson(QJsonDocument::Compact).left(300).constData());
+    QVERIFY2(answer.value(QStringLiteral("error"))
+                 .toObject()
+                 .value(QStringLiteral("message"))
+                 .toString()
+                 .contains(QLatin1String("the store could not be read")),
+             QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
