@@ -222,13 +222,22 @@ qint64 serverCount(ServerDatabase &db, const char *sql)
 }
 
 // SQLite's own file system for the connections opened while it is installed, seen from the test:
-// it counts the waits of a connection for a lock another one holds, and it can leave out the shared
-// memory a write-ahead log needs, as some network file systems do.
+// it counts the waits of a connection for a lock another one holds, and it can fall short of what a
+// write-ahead log needs as some file systems do: leave out shared memory (some network file systems),
+// refuse to map it (as Linux refuses where a file system has none), or refuse to open the log.
 class WatchedFileSystem
 {
 public:
-    explicit WatchedFileSystem(bool sharedMemory)
-        : m_sharedMemory(sharedMemory)
+    enum class Shortfall
+    {
+        None,
+        NoSharedMemory,
+        SharedMemoryRefused,
+        LogRefused
+    };
+
+    explicit WatchedFileSystem(Shortfall shortfall = Shortfall::None)
+        : m_shortfall(shortfall)
     {
         m_base = sqlite3_vfs_find("unix");
         m_vfs = *m_base;
@@ -260,12 +269,24 @@ private:
     static int open(sqlite3_vfs *vfs, const char *name, sqlite3_file *file, int flags, int *outFlags)
     {
         WatchedFileSystem &self = of(vfs);
+        if (self.m_shortfall == Shortfall::LogRefused && (flags & SQLITE_OPEN_WAL)) {
+            file->pMethods = nullptr;
+            return SQLITE_CANTOPEN;
+        }
         const int code = self.m_base->xOpen(self.m_base, name, file, flags, outFlags);
-        if (code == SQLITE_OK && file->pMethods && !self.m_sharedMemory) {
-            // Every file of the store has the same methods; those of the first version have no
-            // shared memory.
+        if (code == SQLITE_OK && file->pMethods && (flags & SQLITE_OPEN_MAIN_DB)
+            && (self.m_shortfall == Shortfall::NoSharedMemory
+                || self.m_shortfall == Shortfall::SharedMemoryRefused)) {
+            // The log's index is shared through the store's own file (the log and the journals have
+            // methods of their own); every store has the same ones.
             std::call_once(self.m_methodsMade, [&] {
                 self.m_methods = *file->pMethods;
+                if (self.m_shortfall == Shortfall::SharedMemoryRefused) {
+                    s_map = self.m_methods.xShmMap;
+                    self.m_methods.xShmMap = &WatchedFileSystem::refuseMapping;
+                    return;
+                }
+                // Those of the first version have no shared memory.
                 self.m_methods.iVersion = 1;
                 self.m_methods.xShmMap = nullptr;
                 self.m_methods.xShmLock = nullptr;
@@ -277,6 +298,15 @@ private:
         return code;
     }
 
+    // As Linux does where the file system refuses to map the log's index: it is opened (and closed
+    // with the store), and then its mapping fails.
+    static int refuseMapping(sqlite3_file *file, int region, int size, int extend, void volatile **page)
+    {
+        const int code = s_map(file, region, size, extend, page);
+        *page = nullptr;
+        return code == SQLITE_OK ? SQLITE_IOERR_SHMMAP : code;
+    }
+
     // SQLite's busy handler sleeps here between its tries for a lock.
     static int sleep(sqlite3_vfs *vfs, int microseconds)
     {
@@ -285,7 +315,8 @@ private:
         return self.m_base->xSleep(self.m_base, microseconds);
     }
 
-    bool m_sharedMemory;
+    static inline int (*s_map)(sqlite3_file *, int, int, int, void volatile **) = nullptr;
+    Shortfall m_shortfall;
     bool m_registered = false;
     sqlite3_vfs *m_base = nullptr;
     sqlite3_vfs m_vfs {};
@@ -336,6 +367,8 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(WatchedFileSystem::Shortfall)
 
 void TestServerDatabase::idsAreNeverGivenTwice_data()
 {
@@ -924,7 +957,7 @@ void TestServerDatabase::secondProcessWaitsForTheUpgrade()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = storePath(dir.path());
-    WatchedFileSystem files(true);
+    WatchedFileSystem files;
     QVERIFY(files.isInstalled());
     StoreConnection server(path);
     QVERIFY(server.isOpen());
@@ -1040,46 +1073,77 @@ void TestServerDatabase::failedCommitIsUndone()
 void TestServerDatabase::storeWithoutWriteAheadLogRefused_data()
 {
     // The store's path (empty: a file in a new folder); whether an earlier start left it kept with
-    // the log, and what stands in place of one of the log's files ("-wal" or "-shm": a folder);
-    // whether its file system has shared memory; what the refusal holds besides the log.
+    // the log; what stands in place of one of the log's files ("-wal" or "-shm", then "folder",
+    // "link" to a file or "broken link"); what its file system falls short of; what the refusal
+    // holds besides the log.
+    using Shortfall = WatchedFileSystem::Shortfall;
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("keptWithLog");
-    QTest::addColumn<QString>("folderInPlace");
-    QTest::addColumn<bool>("sharedMemory");
+    QTest::addColumn<QString>("inPlace");
+    QTest::addColumn<Shortfall>("shortfall");
     QTest::addColumn<QStringList>("cause");
     QTest::newRow("file system without shared memory")
-        << QString() << false << QString() << false << QStringList { QStringLiteral("\"delete\"") };
-    QTest::newRow("store in memory") << QStringLiteral(":memory:") << false << QString() << true
+        << QString() << false << QString() << Shortfall::NoSharedMemory
+        << QStringList { QStringLiteral("\"delete\"") };
+    QTest::newRow("store in memory") << QStringLiteral(":memory:") << false << QString() << Shortfall::None
                                      << QStringList { QStringLiteral("\"memory\"") };
     // SQLite answers only "unable to open database file".
     QTest::newRow("store kept with the log, file system without shared memory")
-        << QString() << true << QString() << false
+        << QString() << true << QString() << Shortfall::NoSharedMemory
         << QStringList { QStringLiteral("SQLite cannot use here (the file system offers no shared memory)"),
                          QStringLiteral("server.sqlite-shm") };
+    // SQLite answers only "disk I/O error".
+    QTest::newRow("store kept with the log, file system refusing shared memory")
+        << QString() << true << QString() << Shortfall::SharedMemoryRefused
+        << QStringList { QStringLiteral("SQLite cannot use here (the log's index "),
+                         QStringLiteral("server.sqlite-shm cannot be shared in memory here)") };
+    QTest::newRow("new store, file system refusing shared memory")
+        << QString() << false << QString() << Shortfall::SharedMemoryRefused
+        << QStringList { QStringLiteral("SQLite cannot use here (the log's index "),
+                         QStringLiteral("server.sqlite-shm cannot be shared in memory here)") };
     // SQLite opens the log's index only to read it, and answers "attempt to write a readonly
     // database".
     QTest::newRow("store kept with the log, a folder in place of its shared memory")
-        << QString() << true << QStringLiteral("-shm") << true
+        << QString() << true << QStringLiteral("-shm folder") << Shortfall::None
         << QStringList { QStringLiteral("server.sqlite-shm is a folder") };
     QTest::newRow("store kept with the log, a folder in place of the log")
-        << QString() << true << QStringLiteral("-wal") << true
+        << QString() << true << QStringLiteral("-wal folder") << Shortfall::None
         << QStringList { QStringLiteral("server.sqlite-wal is a folder") };
+    // SQLite answers only "disk I/O error".
+    QTest::newRow("new store, a folder in place of the log")
+        << QString() << false << QStringLiteral("-wal folder") << Shortfall::None
+        << QStringList { QStringLiteral("server.sqlite-wal is a folder") };
+    // SQLite opens neither through a link, and answers "unable to open database file".
+    QTest::newRow("store kept with the log, a link in place of its shared memory")
+        << QString() << true << QStringLiteral("-shm link") << Shortfall::None
+        << QStringList { QStringLiteral("server.sqlite-shm is a link to "), QStringLiteral("elsewhere-shm") };
+    QTest::newRow("store kept with the log, a broken link in place of the log")
+        << QString() << true << QStringLiteral("-wal broken link") << Shortfall::None
+        << QStringList { QStringLiteral("server.sqlite-wal is a link to "),
+                         QStringLiteral("nowhere, which does not exist") };
+    // A cause the store cannot tell: SQLite's own words, and the advice.
+    QTest::newRow("store kept with the log, file system refusing the log")
+        << QString() << true << QString() << Shortfall::LogRefused
+        << QStringList { QStringLiteral("a write-ahead log that SQLite could not open here (unable to open "
+                                        "database file)"),
+                         QStringLiteral("server.sqlite-wal") };
 }
 
-// A store that cannot keep a write-ahead log is refused with the cause, and is left as it was:
-// the server's safety while other commands read the store rests on the log. A store that an
-// earlier start kept with the log opens again once the cause is gone.
+// A store that cannot keep a write-ahead log is refused with the cause where it is known, and
+// with SQLite's own words where it is not, and is left as it was: the server's safety while other
+// commands read the store rests on the log. A store opens again once the cause is gone.
 void TestServerDatabase::storeWithoutWriteAheadLogRefused()
 {
     QFETCH(QString, path);
     QFETCH(bool, keptWithLog);
-    QFETCH(QString, folderInPlace);
-    QFETCH(bool, sharedMemory);
+    QFETCH(QString, inPlace);
+    QFETCH(WatchedFileSystem::Shortfall, shortfall);
     QFETCH(QStringList, cause);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     if (path.isEmpty())
         path = storePath(dir.path());
+    const QString replaced = path + inPlace.section(QLatin1Char(' '), 0, 0);
     if (keptWithLog) {
         {
             ServerDatabase earlier;
@@ -1088,21 +1152,34 @@ void TestServerDatabase::storeWithoutWriteAheadLogRefused()
             QVERIFY(earlier.exec("INSERT INTO accounts(login, pwhash) VALUES('carol', 'x')"));
         }
         // A stop leaves the log with the commits in it; a log moved into the store and gone leaves
-        // room for the folder.
-        if (!folderInPlace.isEmpty()) {
+        // room for what stands in its place.
+        if (!inPlace.isEmpty()) {
             StoreConnection mover(path);
             QVERIFY(mover.isOpen());
             QCOMPARE(mover.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
         }
         for (const QString &suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
-            if (suffix == folderInPlace || (!sharedMemory && suffix == QLatin1String("-shm")))
+            if (path + suffix == replaced
+                || (shortfall == WatchedFileSystem::Shortfall::NoSharedMemory
+                    && suffix == QLatin1String("-shm")))
                 QVERIFY(!QFile::exists(path + suffix) || QFile::remove(path + suffix));
         }
-        if (!folderInPlace.isEmpty())
-            QVERIFY(QDir().mkdir(path + folderInPlace));
+    }
+    const QString what = inPlace.section(QLatin1Char(' '), 1);
+    if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(replaced));
+    } else if (what == QLatin1String("link")) {
+        const QString elsewhere = QDir(dir.path()).filePath(QStringLiteral("elsewhere-shm"));
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        QVERIFY(target.resize(32768));
+        target.close();
+        QVERIFY(QFile::link(elsewhere, replaced));
+    } else if (what == QLatin1String("broken link")) {
+        QVERIFY(QFile::link(QDir(dir.path()).filePath(QStringLiteral("nowhere")), replaced));
     }
     {
-        WatchedFileSystem files(sharedMemory);
+        WatchedFileSystem files(shortfall);
         QVERIFY(files.isInstalled());
         ServerDatabase store;
         QString error;
@@ -1110,15 +1187,18 @@ void TestServerDatabase::storeWithoutWriteAheadLogRefused()
         QVERIFY2(error.contains(QLatin1String("write-ahead log")), qPrintable(error));
         for (const QString &part : qAsConst(cause))
             QVERIFY2(error.contains(part), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("keep the data folder on a local file system")),
+                 qPrintable(error));
     }
-    if (!keptWithLog)
+    if (path == QLatin1String(":memory:") || (!keptWithLog && inPlace.isEmpty()))
         return;
-    if (!folderInPlace.isEmpty())
-        QVERIFY(QDir().rmdir(path + folderInPlace));
+    if (!inPlace.isEmpty())
+        QVERIFY(what == QLatin1String("folder") ? QDir().rmdir(replaced) : QFile::remove(replaced));
     ServerDatabase again;
     QString error;
     QVERIFY2(again.open(path, &error), qPrintable(error));
-    QCOMPARE(serverCount(again, "SELECT count(*) FROM accounts WHERE login = 'carol'"), 1);
+    if (keptWithLog)
+        QCOMPARE(serverCount(again, "SELECT count(*) FROM accounts WHERE login = 'carol'"), 1);
 }
 
 void TestServerDatabase::demoAccountIsWhole_data()
