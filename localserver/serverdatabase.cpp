@@ -329,14 +329,13 @@ bool ServerDatabase::settleLeftover(const QString &table)
                   .arg(table, old);
         if (neverCopied) {
             // Every row named was never copied, and its id was never given in the new table: it is
-            // the one row under that id, unless it was made again there under another one.
+            // the one row under that id, and the old table holds its only copy.
             m_failure = named
                 + QStringLiteral(
-                      "Whether they were copied and then deleted or edited in %1, or never copied, "
-                      "the store does not tell, so nothing was changed. Keep a copy of the data "
-                      "folder and decide for each of these rows which one stands: the row in %1 "
-                      "(delete the one in %2) or the row in %2 (copy it into %1 in place of the "
-                      "row there, if any).")
+                      "These rows were never copied into %1: their ids were never given there, and each "
+                      "of them exists only in %2. Nothing was changed. Keep a copy of the data folder, "
+                      "then copy each of these rows into %1 under its own id, as it is in %2; do not "
+                      "delete any of them, as %2 holds their only copy.")
                       .arg(table, old)
                 + settled;
             return false;

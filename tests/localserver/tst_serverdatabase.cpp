@@ -465,8 +465,9 @@ void TestServerDatabase::interruptedUpgrade_data()
     // order) before it starts; whether that connection holds the write lock during the start.
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<bool>("locked");
-    // What the refused start's error holds (empty: the start finishes the upgrade); the scans
-    // there are then (in both tables, after a refusal), of them those made since the stop.
+    // What the refused start's error holds (empty: the start finishes the upgrade; a part that
+    // begins with "!" it must not hold); the scans there are then (in both tables, after a
+    // refusal), of them those made since the stop.
     QTest::addColumn<QStringList>("refusal");
     QTest::addColumn<qint64>("scans");
     QTest::addColumn<qint64>("madeSince");
@@ -547,10 +548,16 @@ void TestServerDatabase::interruptedUpgrade_data()
     // made again under another id: a copy could make it twice, so a person decides.
     const QStringList sixCopied { QStringLiteral(
         "INSERT INTO scans SELECT * FROM scans_before_unique_ids WHERE id = 6") };
+    // Where no id of a row named was ever given in the new table, the row was never copied and the
+    // old table holds its only copy: the error says so and never advises deleting it.
+    const QStringList onlyThere { QStringLiteral("were never copied into scans"),
+                                  QStringLiteral("exists only in scans_before_unique_ids"),
+                                  QStringLiteral("into scans under its own id"),
+                                  QStringLiteral("!delete the one"), QStringLiteral("!does not tell") };
     QTest::newRow("a row made again as an old one")
         << QStringList { scanFive, renamed, scanFive } << false
-        << (named + QStringList { QStringLiteral("(missing there: 6)") }) << qint64(3) << qint64(0)
-        << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+        << (named + QStringList { QStringLiteral("(missing there: 6)") } + onlyThere) << qint64(3)
+        << qint64(0) << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
     // The earlier version went on serving from the empty new table and gave ids from 1 again:
     // its sixth scan holds the id of the old scan 6, which nothing tells apart from a copy edited
     // since (the rows below it may be copies whose old rows were settled by hand).
@@ -585,8 +592,9 @@ void TestServerDatabase::interruptedUpgrade_data()
         "(2, 4, 1, 1700000002, 'made since'); DELETE FROM scans");
     QTest::newRow("scans made and deleted since, below the old ids")
         << QStringList { scanFive, renamed, twoMadeAndDeleted } << false
-        << (named + QStringList { QStringLiteral("(missing there: 5, 6)") }) << qint64(2) << qint64(0)
-        << QStringList { copied } << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+        << (named + QStringList { QStringLiteral("(missing there: 5, 6)") } + onlyThere) << qint64(2)
+        << qint64(0) << QStringList { copied } << none << kept
+        << QStringLiteral("SELECT count(*) = 2 FROM scans");
     // Where one reached an old scan's id, the old scan and the deleted one are two scans under one
     // id, which the caches of the programs hold for the deleted one: copied, it would be an id
     // given twice.
@@ -602,8 +610,21 @@ void TestServerDatabase::interruptedUpgrade_data()
         << QStringLiteral("SELECT count(*) = 2 FROM scans");
     QTest::newRow("rows added after the interruption, no clash")
         << QStringList { renamed, madeSince } << false
-        << (named + QStringList { QStringLiteral("(missing there: 6)") }) << qint64(2) << qint64(1)
-        << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+        << (named + QStringList { QStringLiteral("(missing there: 6)") } + onlyThere) << qint64(2)
+        << qint64(1) << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+    // The same with old ids far apart, all above the ids given since.
+    const QString farApart = QStringLiteral("INSERT INTO scans(id, account, card, exptype, dt, comments) "
+                                            "VALUES(5, 1, 4, 2, 1500000000, 'fifth'), "
+                                            "(50, 1, 4, 2, 1500000050, 'fiftieth'), "
+                                            "(100, 1, 4, 2, 1500000100, 'hundredth')");
+    QTest::newRow("rows added after the interruption, old ids far above")
+        << QStringList { farApart, renamed,
+                         QString(sixMadeSince).replace(QLatin1String("i < 6"), QLatin1String("i < 3")) }
+        << false << (named + QStringList { QStringLiteral("(missing there: 5, 6, 50, 100)") } + onlyThere)
+        << qint64(7) << qint64(3) << QStringList { copied } << none << kept
+        << QStringLiteral(
+               "SELECT (SELECT count(*) FROM scans) = 7 AND (SELECT count(*) FROM scans WHERE id IN "
+               "(5, 6, 50, 100) AND account = 1) = 4");
     // Old scans 5, 6 and 7 were copied; since then 5 was edited, 7 deleted and 8 made. The old
     // row 5 is deleted as advised (the edited one stands): the next start still names 7, and
     // never brings the deleted scan back.
@@ -689,8 +710,12 @@ void TestServerDatabase::interruptedUpgrade()
             QString error;
             QVERIFY(!refused.open(path, &error));
             QVERIFY2(error.startsWith(refusal.first()), qPrintable(error));
-            for (const QString &part : qAsConst(refusal))
-                QVERIFY2(error.contains(part), qPrintable(error));
+            for (const QString &part : qAsConst(refusal)) {
+                if (part.startsWith(QLatin1Char('!')))
+                    QVERIFY2(!error.contains(part.mid(1)), qPrintable(error));
+                else
+                    QVERIFY2(error.contains(part), qPrintable(error));
+            }
         }
         QVERIFY(!store.start());
         // Every row of both tables is there as it was, and no table was upgraded.
