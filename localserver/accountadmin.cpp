@@ -4,6 +4,7 @@
 #include "servercore.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 AccountAdmin::AccountAdmin(ServerCore &core)
     : m_core(core)
@@ -26,15 +27,27 @@ bool AccountAdmin::choosePassword(const QString &given, QString *password, Outco
     return true;
 }
 
-void AccountAdmin::forgetDemoPassword(const QString &login, bool passwordSet)
+QString AccountAdmin::forgetDemoPassword(const QString &login, bool passwordSet)
 {
     if (login != QLatin1String(DemoAccount::Login))
-        return;
+        return QString();
     // A password set here is known to whoever set it and kept nowhere in the clear: the file says
     // so, and a start takes its lack of a password for no loss.
     const QString dataDir = m_core.options().dataDir;
-    if (!passwordSet || !DemoAccount::notePasswordSetByHand(dataDir))
-        QFile::remove(DemoAccount::passwordFile(dataDir));
+    QString unwritten;
+    if (passwordSet && DemoAccount::notePasswordSetByHand(dataDir, &unwritten))
+        return QString();
+    const QString file = DemoAccount::passwordFile(dataDir);
+    QFile::remove(file);
+    if (!passwordSet)
+        return QString();
+    // Without the note every start warns about the demo account's password as if it were lost.
+    const QString remedy = QFileInfo(file).isDir()
+        ? QStringLiteral("remove the folder %1 and set the password again").arg(file)
+        : QStringLiteral("make sure %1 can be written and set the password again").arg(file);
+    return QStringLiteral("%1 could not be written, and every start will warn about the demo account's "
+                          "password: %2")
+        .arg(unwritten, remedy);
 }
 
 AccountAdmin::Outcome AccountAdmin::addAccount(const QString &login, const QString &password)
@@ -84,9 +97,10 @@ AccountAdmin::Outcome AccountAdmin::setPassword(const QString &login, const QStr
             = QStringLiteral("cannot set the password of \"%1\": the store refused it").arg(login);
         return outcome;
     }
-    forgetDemoPassword(login, true);
-    outcome.ok = true;
-    outcome.message = QStringLiteral("password of \"%1\" set").arg(login);
+    const QString unnoted = forgetDemoPassword(login, true);
+    outcome.ok = unnoted.isEmpty();
+    outcome.message = outcome.ok ? QStringLiteral("password of \"%1\" set").arg(login)
+                                 : QStringLiteral("password of \"%1\" set, but %2").arg(login, unnoted);
     return outcome;
 }
 

@@ -15,7 +15,8 @@ public:
         bool ok = false;
         // One line for the user: what was done, or why nothing was.
         QString message;
-        // Set when the password was made here; it is shown once and stored nowhere in the clear.
+        // Set when the password was made here; it is shown once and stored nowhere in the clear,
+        // also where the password was set and something after it failed.
         QString generatedPassword;
     };
 
@@ -31,8 +32,9 @@ private:
     // the given one is blank.
     static bool choosePassword(const QString &given, QString *password, Outcome *outcome);
     // The demo account's password file no longer tells the truth once its password changed or the
-    // account is gone.
-    void forgetDemoPassword(const QString &login, bool passwordSet);
+    // account is gone. Where a password was set, what could not be noted in the file (empty when
+    // it was noted, or for another account).
+    QString forgetDemoPassword(const QString &login, bool passwordSet);
 
     ServerCore &m_core;
 };

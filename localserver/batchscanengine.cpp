@@ -59,12 +59,15 @@ bool fingerNode(const QString &iniPath, const FingerImage &image, const QString 
     return true;
 }
 
+// The picture could not be written into the work folder: nothing is known of it.
+constexpr int kPictureNotWritten = -2;
+
 // Runs the finger analysis of one picture in folder as <name>.png / <name>.ini.
 int analyse(const QDir &folder, const QString &name, const FingerImage &image, const QString &calibrationPath)
 {
     const QString picture = folder.filePath(name + QStringLiteral(".png"));
     if (!writeFile(picture, image.png))
-        return FingerCalcUnreadable;
+        return kPictureNotWritten;
     const QByteArray ellipse = batchEllipse(image.ellipseText);
     auto params = std::make_unique<CalcParams>(image.finger);
     return fingerCalc(picture, image.finger, folder.filePath(name + QStringLiteral(".ini")), calibrationPath,
@@ -133,6 +136,9 @@ bool BatchScanEngine::readIni(const QString &path, ScanNode *parent)
 FingerAnalysis BatchScanEngine::analyseFinger(const FingerImage &image, const ScanCalibration &calibration)
 {
     FingerAnalysis result;
+    // Only a picture the analysis cannot read is unreadable; a work folder or file the engine
+    // cannot make is its own failure.
+    result.failed = true;
     QTemporaryDir work;
     if (!work.isValid())
         return result;
@@ -142,8 +148,13 @@ FingerAnalysis BatchScanEngine::analyseFinger(const FingerImage &image, const Sc
         return result;
     const QString name = QString::fromLatin1(FingerNames[qBound(0, image.finger, 9)]);
     const int code = analyse(folder, name, image, calibrationPath);
-    if (code < 0 || !fingerNode(folder.filePath(name + QStringLiteral(".ini")), image, name, &result.node))
+    if (code == FingerCalcUnreadable) {
+        result.failed = false;
         return result; // code 4: unreadable
+    }
+    if (code < 0 || !fingerNode(folder.filePath(name + QStringLiteral(".ini")), image, name, &result.node))
+        return result;
+    result.failed = false;
     result.code = code;
     result.analysis = readFile(folder.filePath(name + QStringLiteral(".ini")));
     if (const ScanNode *ellipse = result.node.findChild(QStringLiteral("ellipse"))) {

@@ -153,6 +153,10 @@ FingerAnalysis CaptureMethods::storeFinger(qint64 scanId, const QString &chipId,
 {
     QString calibrationKey;
     const FingerAnalysis analysis = analyseFinger(chipId, image, &calibrationKey);
+    // The server's own failure, not the picture's: answered as one, and the image this one would
+    // replace stays.
+    if (analysis.failed)
+        throw RpcError { -32603, QStringLiteral("Internal error: the image could not be analysed") };
     if (!writeFinger(scanId, image, analysis, calibrationKey) && analysis.code != 4)
         throw RpcError { -32603, QStringLiteral("Internal error: image not stored") };
     return analysis;
@@ -216,13 +220,17 @@ int CaptureMethods::recalcFingers(RpcCall &call)
     const QString ellipse = call.text(QStringLiteral("ellipse"), QString());
     if (finger < 0 || finger > 9)
         return 5;
+    // Only the images of a one-finger scan still being taken change their finger, as only they are
+    // removed one by one: any other scan would lose the fingers its calculation needs.
     OpenScan scan;
     if (!loadScan(call.account(), scanId, &scan))
         return 6;
+    if (scan.exptype != 8 || scan.state == kStateCalculated)
+        return 5;
     if (!ellipse.isEmpty() && AddData::ellipse(QStringLiteral("ellipse{%1}").arg(ellipse)).isEmpty())
         return 5;
-    QVector<FingerImage> images;
-    {
+    // The images as stored: slot, picture, posted data and ellipse.
+    auto storedImages = [&](QVector<FingerImage> *images) {
         std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
         auto st = m_core.db().prepare(
             "SELECT slot, png, adddata, ellipse FROM images WHERE scan = ? ORDER BY slot");
@@ -230,27 +238,54 @@ int CaptureMethods::recalcFingers(RpcCall &call)
         while (st->next()) {
             FingerImage image;
             image.slot = int(st->integer(0));
-            image.finger = int(finger);
             image.png = st->blob(1);
             image.adddata = st->text(2);
-            image.ellipseText = ellipse.isEmpty() ? st->text(3) : ellipse;
-            images.append(image);
+            image.ellipseText = st->text(3);
+            images->append(image);
         }
-    }
+        return st->ok();
+    };
+    QVector<FingerImage> stored;
+    if (!storedImages(&stored))
+        return 5;
     // Analysed before the store's lock is taken, as a posted finger is; then every image is
     // written in one step, so that a failure on the way leaves the scan as it was instead of some
-    // images under the new finger and the rest under the old one.
+    // images under the new finger and the rest under the old one. An image the analysis cannot
+    // judge (unreadable, or the analysis could not run) fails the whole step: the scan keeps it.
+    QVector<FingerImage> images;
     QVector<FingerAnalysis> analyses;
     QStringList calibrationKeys;
-    for (const FingerImage &image : qAsConst(images)) {
+    for (FingerImage image : qAsConst(stored)) {
+        image.finger = int(finger);
+        if (!ellipse.isEmpty())
+            image.ellipseText = ellipse;
         QString calibrationKey;
-        analyses.append(analyseFinger(scan.chipId, image, &calibrationKey));
+        const FingerAnalysis analysis = analyseFinger(scan.chipId, image, &calibrationKey);
+        if (analysis.failed || analysis.code == 4)
+            return 5;
+        images.append(image);
+        analyses.append(analysis);
         calibrationKeys.append(calibrationKey);
     }
     std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
     ServerDatabase::Transaction transaction(m_core.db());
     if (!transaction.begun())
         return 5;
+    // A client may have removed, posted or calculated meanwhile: the new finger is written only
+    // over the very images analysed, or it would undo that change (a removed image back, an
+    // image posted since under its old analysis). The client is told, and may ask again.
+    QVector<FingerImage> now;
+    OpenScan current;
+    if (!storedImages(&now) || !loadScan(call.account(), scanId, &current)
+        || current.state == kStateCalculated || now.size() != stored.size())
+        return 5;
+    for (int i = 0; i < now.size(); ++i) {
+        const FingerImage &was = stored.at(i);
+        const FingerImage &is = now.at(i);
+        if (is.slot != was.slot || is.png != was.png || is.adddata != was.adddata
+            || is.ellipseText != was.ellipseText)
+            return 5;
+    }
     for (int i = 0; i < images.size(); ++i) {
         // A failed statement ends the work at once: SQLite may have undone the transaction, and
         // whatever came after would stand alone.
@@ -295,7 +330,8 @@ int CaptureMethods::calculate(qint64 scanId)
         nodes.append(node);
         fingers.insert(image.finger);
     }
-    if (!isComplete(exptype, fingers, images.size()))
+    // A read cut short would calculate the scan from part of its images.
+    if (!st->ok() || !isComplete(exptype, fingers, images.size()))
         return 5;
 
     QString result;

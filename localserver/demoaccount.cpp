@@ -273,7 +273,7 @@ bool DemoAccount::writePasswordFile(const QString &dataDir, const QByteArray &te
     return written;
 }
 
-bool DemoAccount::notePasswordSetByHand(const QString &dataDir)
+bool DemoAccount::notePasswordSetByHand(const QString &dataDir, QString *error)
 {
-    return writePasswordFile(dataDir, QByteArray("login: ") + Login + '\n' + kSetByHand + '\n');
+    return writePasswordFile(dataDir, QByteArray("login: ") + Login + '\n' + kSetByHand + '\n', error);
 }

@@ -22,8 +22,8 @@ public:
     // set with the account command since is kept nowhere, and is no problem.
     static QString savedPasswordFile(ServerCore &core, QString *problem = nullptr);
     // Notes in the file that the demo account's password was set with the account command; false
-    // when it cannot be written.
-    static bool notePasswordSetByHand(const QString &dataDir);
+    // with `error` naming the file and why when it cannot be written.
+    static bool notePasswordSetByHand(const QString &dataDir, QString *error = nullptr);
     static constexpr const char *Login = "demo";
     // A finger picture (PNG) of the demo scans: a glow ring whose width and brightness vary with
     // the angle, over faint noise. `finger` (0-9) turns the pattern; `vigour` scales the glow

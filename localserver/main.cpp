@@ -108,14 +108,14 @@ int runAccountCommand(const ServerOptions &options, QTextStream &out, QTextStrea
     case ServerOptions::AccountCommand::None:
         break;
     }
-    if (!outcome.ok) {
+    if (outcome.ok)
+        out << outcome.message << "\n";
+    else
         err << "lumetra-server: " << outcome.message << "\n";
-        return 1;
-    }
-    out << outcome.message << "\n";
+    // A password made here was set even where something after it failed: it is shown only now.
     if (!outcome.generatedPassword.isEmpty())
         out << "password: " << outcome.generatedPassword << " (shown only now)\n";
-    return 0;
+    return outcome.ok ? 0 : 1;
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "jsonguard.h"
 #include "servercore.h"
+#include "sqlstatement.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -108,17 +110,27 @@ RpcDispatcher::Outcome RpcDispatcher::handle(const QByteArray &body)
     } else if (auth.code != 0) {
         result = refusal(it->convention, auth.code);
     } else {
+        const int failedReads = SqlStatement::failedReads();
+        std::optional<RpcError> error;
         try {
             RpcCall call(params, auth);
             result = it->handler(call);
-        } catch (const RpcError &error) {
-            outcome.body = errorResponse(id, error.code, error.message);
-            return outcome;
+        } catch (const RpcError &thrown) {
+            error = thrown;
         } catch (const RpcRefusal &refused) {
             result = refusal(it->convention, refused.code);
         } catch (const std::exception &e) {
             qWarning() << "request failed:" << outcome.method << e.what();
             outcome.body = errorResponse(id, -32603, QStringLiteral("Internal error"));
+            return outcome;
+        }
+        // A read of the store that ended in an error (a damaged page, a failing disk) left the
+        // method with part of what it read: a list cut short, a row taken for one not there. What
+        // it answered rests on that, so the answer is the store's failure.
+        if (SqlStatement::failedReads() != failedReads)
+            error = RpcError { -32603, QStringLiteral("Internal error: the store could not be read") };
+        if (error) {
+            outcome.body = errorResponse(id, error->code, error->message);
             return outcome;
         }
     }

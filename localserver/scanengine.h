@@ -41,6 +41,9 @@ struct FingerImage
 struct FingerAnalysis
 {
     int code = 4; // 0 ok, 1 default ellipse, 2 contour gap, 3 contour at border, 4 unreadable
+    // The engine could not run (a work folder or file it could not make): the picture was not
+    // judged, and the code says nothing of it.
+    bool failed = false;
     double cx = 0, cy = 0, axisA = 0, axisB = 0, theta = 0;
     ScanNode node;
     QByteArray analysis; // engine-specific, kept with the image for the scan's calculation

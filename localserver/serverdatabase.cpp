@@ -329,14 +329,13 @@ bool ServerDatabase::settleLeftover(const QString &table)
                   .arg(table, old);
         if (neverCopied) {
             // Every row named was never copied, and its id was never given in the new table: it is
-            // the one row under that id, unless it was made again there under another one.
+            // the one row under that id, and the old table holds its only copy.
             m_failure = named
                 + QStringLiteral(
-                      "Whether they were copied and then deleted or edited in %1, or never copied, "
-                      "the store does not tell, so nothing was changed. Keep a copy of the data "
-                      "folder and decide for each of these rows which one stands: the row in %1 "
-                      "(delete the one in %2) or the row in %2 (copy it into %1 in place of the "
-                      "row there, if any).")
+                      "These rows were never copied into %1: their ids were never given there, and each "
+                      "of them exists only in %2. Nothing was changed. Keep a copy of the data folder, "
+                      "then copy each of these rows into %1 under its own id, as it is in %2; do not "
+                      "delete any of them, as %2 holds their only copy.")
                       .arg(table, old)
                 + settled;
             return false;
@@ -387,36 +386,67 @@ bool ServerDatabase::failOpening()
     fail();
     // A store kept with the write-ahead log is opened with the log beside it ("-wal") and the log's
     // index, which the connections share in memory mapped from "-shm". Where SQLite cannot have
-    // them it tells only that it cannot open the store, or, where it could open the index only to
-    // read it, that the store is read-only.
+    // them it tells only that it cannot open the store, that it is read-only, or of a disk I/O
+    // error: the cause is named only where it is known.
     const int code = sqlite3_errcode(m_db);
-    if ((code != SQLITE_CANTOPEN && code != SQLITE_READONLY) || !keepsWriteAheadLog())
+    const int extended = sqlite3_extended_errcode(m_db);
+    if (code != SQLITE_CANTOPEN && code != SQLITE_READONLY && code != SQLITE_IOERR)
         return false;
     const QString log = m_path + QStringLiteral("-wal");
     const QString index = m_path + QStringLiteral("-shm");
-    QString cause;
+    QStringList causes;
+    bool logFilesThere = false;
     for (const QString &path : { log, index }) {
         const QFileInfo file(path);
-        if (file.isDir())
-            cause = QStringLiteral("%1 is a folder").arg(path);
-        else if (file.exists() && !file.isWritable())
-            cause = QStringLiteral("%1 cannot be written").arg(path);
-        if (!cause.isEmpty())
-            break;
+        if (file.isSymLink()) {
+            // SQLite opens neither through a link.
+            causes << (file.exists() ? QStringLiteral("%1 is a link to %2").arg(path, file.symLinkTarget())
+                                     : QStringLiteral("%1 is a link to %2, which does not exist")
+                                           .arg(path, file.symLinkTarget()));
+        } else if (file.isDir()) {
+            causes << QStringLiteral("%1 is a folder").arg(path);
+        } else if (file.exists() && !file.isWritable()) {
+            causes << QStringLiteral("%1 cannot be written").arg(path);
+        }
+        logFilesThere = logFilesThere || file.exists() || file.isSymLink();
     }
-    if (cause.isEmpty() && !QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
-        cause = QStringLiteral("its folder cannot be written");
-    if (cause.isEmpty() && code == SQLITE_CANTOPEN)
-        cause = QStringLiteral("the file system offers no shared memory");
-    if (cause.isEmpty())
+    // Linux answers a file system that cannot share the index in memory with these.
+    const bool sharedMemoryRefused = extended == SQLITE_IOERR_SHMOPEN || extended == SQLITE_IOERR_SHMSIZE
+        || extended == SQLITE_IOERR_SHMMAP || extended == SQLITE_IOERR_SHMLOCK;
+    if (causes.isEmpty() && !sharedMemoryRefused && !logFilesThere && !keepsWriteAheadLog())
         return false;
-    m_failure
-        = QStringLiteral("the store keeps a write-ahead log that SQLite cannot use here (%1). The server "
-                         "needs the log to write safely while other commands read the store; keep "
-                         "the data folder on a local file system where the server may create and "
-                         "write %2 and %3.")
-              .arg(cause, log, index);
+    if (causes.isEmpty() && !QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
+        causes << QStringLiteral("its folder cannot be written");
+    if (causes.isEmpty() && sharedMemoryRefused)
+        causes << QStringLiteral("the log's index %1 cannot be shared in memory here").arg(index);
+    if (causes.isEmpty() && code == SQLITE_CANTOPEN && !offersSharedMemory())
+        causes << QStringLiteral("the file system offers no shared memory");
+    const QString advice
+        = QStringLiteral("The server needs the log to write safely while other commands read the store; keep "
+                         "the data folder on a local file system where the server may create and write %1 "
+                         "and %2.")
+              .arg(log, index);
+    if (causes.isEmpty()) {
+        m_failure = QStringLiteral("the store keeps a write-ahead log that SQLite could not open here (%1). ")
+                        .arg(m_failure)
+            + advice;
+        return false;
+    }
+    m_failure = QStringLiteral("the store keeps a write-ahead log that SQLite cannot use here (%1). ")
+                    .arg(causes.join(QStringLiteral("; ")))
+        + advice;
     return false;
+}
+
+bool ServerDatabase::offersSharedMemory() const
+{
+    // The methods SQLite's file system gave the store's file: those without shared memory leave
+    // out the mapping of the log's index.
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return true;
+    return file->pMethods->iVersion >= 2 && file->pMethods->xShmMap;
 }
 
 bool ServerDatabase::keepsWriteAheadLog() const

@@ -73,6 +73,9 @@ private:
     // write-ahead log cannot have the log's files here.
     bool failOpening();
     bool keepsWriteAheadLog() const;
+    // Whether SQLite's file system gave the store's file the methods that share the log's index
+    // in memory.
+    bool offersSharedMemory() const;
     bool seedSequence(const QString &table);
     // Undoes the open transaction, if SQLite has not done so itself.
     void rollback();

@@ -4,6 +4,12 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+thread_local int t_failedReads = 0;
+
+} // namespace
+
 SqlStatement::SqlStatement(sqlite3 *db, const char *sql, QString *lastError)
     : m_db(db)
     , m_lastError(lastError)
@@ -71,8 +77,15 @@ bool SqlStatement::next()
         if (m_lastError)
             *m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
         m_ok = false;
+        if (sqlite3_stmt_readonly(m_stmt))
+            ++t_failedReads;
     }
     return false;
+}
+
+int SqlStatement::failedReads()
+{
+    return t_failedReads;
 }
 
 bool SqlStatement::exec()

@@ -30,6 +30,10 @@ public:
     // Runs a statement that returns no rows; false on an error.
     bool exec();
     bool ok() const { return m_ok; }
+    // How many reads (statements that change nothing) ended in an error instead of at their end
+    // on the calling thread so far: a caller that compares two counts learns whether what it read
+    // in between is whole.
+    static int failedReads();
 
     qint64 integer(int column) const;
     double real(int column) const;

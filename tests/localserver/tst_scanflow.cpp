@@ -7,11 +7,19 @@
 #include "serverdatabase.h"
 #include "serverfixture.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtEndian>
 #include <QtTest>
+
+#include <atomic>
 
 // Scans end to end over HTTP: capture (start, fingers, calculation), the downloadable file,
 // lists and their filters, edits, sending, and uploads of offline scans.
@@ -27,6 +35,12 @@ private slots:
     void oneFinger();
     void recalculationIsOneStep_data();
     void recalculationIsOneStep();
+    void failedAnalysisChangesNothing_data();
+    void failedAnalysisChangesNothing();
+    void recalculationKeepsChangesMadeMeanwhile_data();
+    void recalculationKeepsChangesMadeMeanwhile();
+    void recalculationOnlyOfOpenOneFingerScans_data();
+    void recalculationOnlyOfOpenOneFingerScans();
     void stressScan();
     void uploads_data();
     void uploads();
@@ -46,6 +60,8 @@ private:
     ScanNode download(qint64 scan, int *status = nullptr, const QString &login = QStringLiteral("alice"),
                       const QString &password = QStringLiteral("alice-pass"));
     qint64 fullScanOf(qint64 card);
+    // A one-finger scan of a new card with `count` pictures (indices from 0) of finger 2.
+    qint64 oneFingerScanOf(const QString &cardName, int count);
     static QString offlineRecords(const QList<int> &fingers, int fieldsPerRecord = 5);
 
     std::unique_ptr<ServerFixture> f;
@@ -62,6 +78,65 @@ QJsonObject obj(std::initializer_list<QPair<QString, QJsonValue>> list)
         o.insert(p.first, p.second);
     return o;
 }
+
+// Every stored picture of a scan as one line: its slot, finger, picture, ellipse and analysis.
+QStringList storedPictures(ServerDatabase &db, qint64 scan)
+{
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT slot, finger, ellipse, node, code, analysis, calkey, png FROM images WHERE "
+                         "scan = ? ORDER BY slot");
+    st->bind(1, scan);
+    QStringList rows;
+    while (st->next()) {
+        rows << QStringLiteral("%1 finger %2 %3 %4 %5 %6 %7 %8")
+                    .arg(st->integer(0))
+                    .arg(st->integer(1))
+                    .arg(st->text(2), st->text(3))
+                    .arg(st->integer(4))
+                    .arg(QString::fromLatin1(st->blob(5).toHex()), st->text(6),
+                         QString::fromLatin1(
+                             QCryptographicHash::hash(st->blob(7), QCryptographicHash::Sha1).toHex()));
+    }
+    if (!st->ok())
+        rows << QStringLiteral("the pictures could not be read");
+    return rows;
+}
+
+// The built-in analysis, held at the first picture it is given once armed, until the test lets it
+// go on: what a client changes meanwhile reaches the store between a recalculation's reading of the
+// pictures and its writing of them.
+class HeldAnalysis : public ScanEngine
+{
+public:
+    FingerAnalysis analyseFinger(const FingerImage &image, const ScanCalibration &calibration) override
+    {
+        if (m_armed.exchange(false)) {
+            m_held = true;
+            // Bounded: a test that failed on the way must not keep the server's thread for good.
+            m_resume.tryAcquire(1, 240000);
+        }
+        return m_engine.analyseFinger(image, calibration);
+    }
+    bool calculate(int exptype, const QVector<FingerImage> &images, const QVector<ScanNode> &fingerNodes,
+                   const ScanCalibration &calibration, ScanNode *section, QString *error) override
+    {
+        return m_engine.calculate(exptype, images, fingerNodes, calibration, section, error);
+    }
+
+    void arm() { m_armed = true; }
+    bool isHeld() const { return m_held; }
+    void resume()
+    {
+        if (m_held.exchange(false))
+            m_resume.release();
+    }
+
+private:
+    FallbackScanEngine m_engine;
+    std::atomic<bool> m_armed { false };
+    std::atomic<bool> m_held { false };
+    QSemaphore m_resume;
+};
 
 } // namespace
 
@@ -137,6 +212,19 @@ qint64 TestScanFlow::fullScanOf(qint64 card)
     return f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })).toInt(-1) == 0
         ? scan
         : -1;
+}
+
+qint64 TestScanFlow::oneFingerScanOf(const QString &cardName, int count)
+{
+    const qint64 scan = start(f->addCard(cardName), 8);
+    for (int index = 0; index < count && scan > 0; ++index) {
+        if (postFinger(scan, 8, 2, ServerFixture::fingerPng(index), QString::number(index))
+                .value(QStringLiteral("errorcode"))
+                .toInt(-1)
+            != 0)
+            return -1;
+    }
+    return scan;
 }
 
 namespace {
@@ -479,8 +567,8 @@ void TestScanFlow::recalculationIsOneStep_data()
 }
 
 // "exp_recalcFingers" gives every picture of a scan the new finger in one step: where a write
-// fails on the way, the scan keeps every picture as it was, under the finger it had, and is
-// calculated as before; once the store takes the writes, all of them have the new finger.
+// fails on the way, the scan keeps every picture as it was, under the finger it had; once the
+// store takes the writes, all of them have the new finger, and the scan is calculated.
 void TestScanFlow::recalculationIsOneStep()
 {
     QFETCH(QString, trigger);
@@ -492,22 +580,7 @@ void TestScanFlow::recalculationIsOneStep()
                      .toInt(),
                  0);
     ServerDatabase &db = f->server().core().db();
-    auto pictures = [&] {
-        std::lock_guard<std::recursive_mutex> lock(db.mutex());
-        auto st = db.prepare("SELECT slot, finger, ellipse, node, code, analysis, calkey FROM images WHERE "
-                             "scan = ? ORDER BY slot");
-        st->bind(1, scan);
-        QStringList rows;
-        while (st->next()) {
-            rows << QStringLiteral("%1 finger %2 %3 %4 %5 %6 %7")
-                        .arg(st->integer(0))
-                        .arg(st->integer(1))
-                        .arg(st->text(2), st->text(3))
-                        .arg(st->integer(4))
-                        .arg(QString::fromLatin1(st->blob(5).toHex()), st->text(6));
-        }
-        return rows;
-    };
+    auto pictures = [&] { return storedPictures(db, scan); };
     const QStringList before = pictures();
     QCOMPARE(before.size(), 6);
     QCOMPARE(before.filter(QStringLiteral(" finger 2 ")).size(), 6);
@@ -520,8 +593,6 @@ void TestScanFlow::recalculationIsOneStep()
                                { QStringLiteral("ellipse"), QString() } };
     QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), recalc), QJsonValue(5));
     QCOMPARE(pictures(), before);
-    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
-             QJsonValue(0));
 
     {
         std::lock_guard<std::recursive_mutex> lock(db.mutex());
@@ -533,6 +604,224 @@ void TestScanFlow::recalculationIsOneStep()
     QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), 6);
     QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
              QJsonValue(0));
+}
+
+void TestScanFlow::failedAnalysisChangesNothing_data()
+{
+    // What keeps the analysis from judging a picture: a stored picture it cannot read, or a work
+    // folder it cannot make (the temporary folder is a file); and the request that meets it.
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("request");
+    const QString unreadable = QStringLiteral("unreadable picture");
+    const QString noFolder = QStringLiteral("no work folder");
+    QTest::newRow("recalculation, a stored picture unreadable") << unreadable << QStringLiteral("recalc");
+    QTest::newRow("recalculation, no work folder") << noFolder << QStringLiteral("recalc");
+    QTest::newRow("picture posted again, no work folder") << noFolder << QStringLiteral("post");
+}
+
+// A picture the analysis cannot judge never costs the scan its pictures. A recalculation that
+// meets one fails whole (5) and leaves every picture as it was; an analysis that cannot run at all
+// is the server's fault, never an unreadable picture: a posted picture is answered as a server
+// fault and the scan keeps the picture it had in that place. Once the cause is gone, both succeed.
+void TestScanFlow::failedAnalysisChangesNothing()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, request);
+    const qint64 scan = oneFingerScanOf(QStringLiteral("Analysed"), 5);
+    QVERIFY(scan > 0);
+    ServerDatabase &db = f->server().core().db();
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const bool temporarySet = qEnvironmentVariableIsSet("TMPDIR");
+    auto restoreTemporary = qScopeGuard([&] {
+        if (temporarySet)
+            qputenv("TMPDIR", temporary);
+        else
+            qunsetenv("TMPDIR");
+    });
+    QByteArray storedPicture;
+    auto setPicture = [&](const QByteArray &png) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("UPDATE images SET png = ? WHERE scan = ? AND slot = 2");
+        return st->bind(1, png).bind(2, scan).exec() && db.changes() == 1;
+    };
+    if (failure == QLatin1String("unreadable picture")) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT png FROM images WHERE scan = ? AND slot = 2");
+        st->bind(1, scan);
+        QVERIFY(st->next());
+        storedPicture = st->blob(0);
+        QVERIFY(setPicture("not a png at all"));
+    } else {
+        const QString file = QDir(f->dataDir()).filePath(QStringLiteral("a file, not a folder"));
+        QFile blocker(file);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        qputenv("TMPDIR", QFile::encodeName(file));
+    }
+    const QStringList before = storedPictures(db, scan);
+    QCOMPARE(before.size(), 5);
+
+    const QJsonObject recalc { { QStringLiteral("expid"), scan },
+                               { QStringLiteral("fingernum"), 7 },
+                               { QStringLiteral("ellipse"), QString() } };
+    if (request == QLatin1String("recalc")) {
+        QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), recalc), QJsonValue(5));
+    } else {
+        const QJsonObject answer = f->rpc(
+            QStringLiteral("exp_postNewFinger"),
+            obj({ { QStringLiteral("exptype"), 8 },
+                  { QStringLiteral("expid"), scan },
+                  { QStringLiteral("expfinger"), 2 },
+                  { QStringLiteral("exppic"), QString::fromLatin1(ServerFixture::fingerPng(9).toBase64()) },
+                  { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
+                  { QStringLiteral("adddata"), QStringLiteral("1") + kDevice } }));
+        QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
+                 QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
+    }
+    QCOMPARE(storedPictures(db, scan), before);
+
+    restoreTemporary.dismiss();
+    if (temporarySet)
+        qputenv("TMPDIR", temporary);
+    else
+        qunsetenv("TMPDIR");
+    if (!storedPicture.isEmpty())
+        QVERIFY(setPicture(storedPicture));
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), recalc), QJsonValue(0));
+    const QStringList after = storedPictures(db, scan);
+    QCOMPARE(after.size(), 5);
+    QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), 5);
+    QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+             QJsonValue(0));
+}
+
+void TestScanFlow::recalculationKeepsChangesMadeMeanwhile_data()
+{
+    // What another window of the user's does to the scan while its pictures are analysed; the
+    // pictures the scan then has.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("a picture removed") << QStringLiteral("remove") << 3;
+    QTest::newRow("a picture posted again") << QStringLiteral("post again") << 4;
+    QTest::newRow("a picture added") << QStringLiteral("add") << 5;
+}
+
+// A recalculation writes the pictures it analysed only where they are still the scan's pictures:
+// a change made while it analysed them stands, the recalculation answers 5 and writes nothing,
+// and the next one takes every picture the scan has then.
+void TestScanFlow::recalculationKeepsChangesMadeMeanwhile()
+{
+    QFETCH(QString, change);
+    QFETCH(int, pictures);
+    auto held = std::make_unique<HeldAnalysis>();
+    HeldAnalysis &analysis = *held;
+    f->server().core().setEngine(std::move(held));
+    const qint64 scan = oneFingerScanOf(QStringLiteral("Changed meanwhile"), 4);
+    QVERIFY(scan > 0);
+    ServerDatabase &db = f->server().core().db();
+
+    QNetworkAccessManager client;
+    client.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest post(QUrl(f->base() + QStringLiteral("/nuvo/rpc.php")));
+    post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QJsonObject recalc { { QStringLiteral("expid"), scan },
+                               { QStringLiteral("fingernum"), 7 },
+                               { QStringLiteral("ellipse"), QString() },
+                               { QStringLiteral("logindata"),
+                                 f->loginData(QStringLiteral("alice"), QStringLiteral("alice-pass")) } };
+    const QJsonObject message { { QStringLiteral("id"), 1 },
+                                { QStringLiteral("jsonrpc"), QStringLiteral("2.0") },
+                                { QStringLiteral("method"), QStringLiteral("exp_recalcFingers") },
+                                { QStringLiteral("params"), recalc } };
+    analysis.arm();
+    QNetworkReply *reply = client.post(post, QJsonDocument(message).toJson(QJsonDocument::Compact));
+    auto letGo = qScopeGuard([&] {
+        analysis.resume();
+        if (!reply->isFinished())
+            QSignalSpy(reply, &QNetworkReply::finished).wait(240000);
+        reply->deleteLater();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(analysis.isHeld(), 240000);
+
+    if (change == QLatin1String("remove")) {
+        QCOMPARE(f->result(QStringLiteral("exp_removeFinger"),
+                           obj({ { QStringLiteral("expid"), scan }, { QStringLiteral("num"), 0 } })),
+                 QJsonValue(0));
+    } else {
+        const int index = change == QLatin1String("add") ? 4 : 1;
+        QCOMPARE(postFinger(scan, 8, 2, ServerFixture::fingerPng(9), QString::number(index))
+                     .value(QStringLiteral("errorcode"))
+                     .toInt(-1),
+                 0);
+    }
+    const QStringList changed = storedPictures(db, scan);
+    QCOMPARE(changed.size(), pictures);
+
+    analysis.resume();
+    if (!reply->isFinished())
+        QVERIFY(QSignalSpy(reply, &QNetworkReply::finished).wait(240000));
+    QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("result")),
+             QJsonValue(5));
+    QCOMPARE(storedPictures(db, scan), changed);
+
+    const QJsonObject again { { QStringLiteral("expid"), scan },
+                              { QStringLiteral("fingernum"), 7 },
+                              { QStringLiteral("ellipse"), QString() } };
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"), again), QJsonValue(0));
+    const QStringList after = storedPictures(db, scan);
+    QCOMPARE(after.size(), pictures);
+    QCOMPARE(after.filter(QStringLiteral(" finger 7 ")).size(), pictures);
+}
+
+void TestScanFlow::recalculationOnlyOfOpenOneFingerScans_data()
+{
+    // The scan's kind, the fingers of its pictures, and whether it is calculated.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("fingers");
+    QTest::addColumn<bool>("calculated");
+    QTest::newRow("calculated one-finger scan") << 8 << QList<int> { 2, 2, 2 } << true;
+    QTest::newRow("open full scan") << 2 << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << false;
+    QTest::newRow("calculated full scan") << 2 << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << true;
+    QTest::newRow("open stress scan") << 4 << QList<int> { 8, 3 } << false;
+}
+
+// Only the pictures of a one-finger scan still being taken take a new finger, as only they are
+// removed one by one: any other scan is refused (5) and keeps its pictures under their fingers,
+// and a calculated one keeps its result.
+void TestScanFlow::recalculationOnlyOfOpenOneFingerScans()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, fingers);
+    QFETCH(bool, calculated);
+    const qint64 scan = start(f->addCard(QStringLiteral("Other kinds")), kind);
+    QVERIFY(scan > 0);
+    for (int i = 0; i < fingers.size(); ++i)
+        QVERIFY(postFinger(scan, kind, fingers.at(i), ServerFixture::fingerPng(i),
+                           kind == 8 ? QString::number(i) : QString())
+                    .value(QStringLiteral("errorcode"))
+                    .toInt(-1)
+                <= 3);
+    if (calculated)
+        QCOMPARE(f->result(QStringLiteral("exp_calcExp"), obj({ { QStringLiteral("expid"), scan } })),
+                 QJsonValue(0));
+    ServerDatabase &db = f->server().core().db();
+    const QStringList before = storedPictures(db, scan);
+    QCOMPARE(before.size(), fingers.size());
+    auto stored = [&] {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT state, result FROM scans WHERE id = ?");
+        st->bind(1, scan);
+        return st->next() ? QStringLiteral("%1 %2").arg(st->integer(0)).arg(st->text(1)) : QString();
+    };
+    const QString result = stored();
+    QCOMPARE(result.startsWith(QLatin1String("1 ")), calculated);
+
+    QCOMPARE(f->result(QStringLiteral("exp_recalcFingers"),
+                       obj({ { QStringLiteral("expid"), scan },
+                             { QStringLiteral("fingernum"), 7 },
+                             { QStringLiteral("ellipse"), QString() } })),
+             QJsonValue(5));
+    QCOMPARE(storedPictures(db, scan), before);
+    QCOMPARE(stored(), result);
 }
 
 void TestScanFlow::stressScan()

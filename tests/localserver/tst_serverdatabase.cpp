@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
 #include <QScopeGuard>
@@ -39,6 +40,8 @@ private slots:
     void secondProcessWaitsForTheUpgrade();
     void undoneBySqliteReportsOneError();
     void failedCommitIsUndone();
+    void damagedPageIsAStoreFailure_data();
+    void damagedPageIsAStoreFailure();
     void storeWithoutWriteAheadLogRefused_data();
     void storeWithoutWriteAheadLogRefused();
     void demoAccountIsWhole_data();
@@ -219,13 +222,22 @@ qint64 serverCount(ServerDatabase &db, const char *sql)
 }
 
 // SQLite's own file system for the connections opened while it is installed, seen from the test:
-// it counts the waits of a connection for a lock another one holds, and it can leave out the shared
-// memory a write-ahead log needs, as some network file systems do.
+// it counts the waits of a connection for a lock another one holds, and it can fall short of what a
+// write-ahead log needs as some file systems do: leave out shared memory (some network file systems),
+// refuse to map it (as Linux refuses where a file system has none), or refuse to open the log.
 class WatchedFileSystem
 {
 public:
-    explicit WatchedFileSystem(bool sharedMemory)
-        : m_sharedMemory(sharedMemory)
+    enum class Shortfall
+    {
+        None,
+        NoSharedMemory,
+        SharedMemoryRefused,
+        LogRefused
+    };
+
+    explicit WatchedFileSystem(Shortfall shortfall = Shortfall::None)
+        : m_shortfall(shortfall)
     {
         m_base = sqlite3_vfs_find("unix");
         m_vfs = *m_base;
@@ -257,12 +269,24 @@ private:
     static int open(sqlite3_vfs *vfs, const char *name, sqlite3_file *file, int flags, int *outFlags)
     {
         WatchedFileSystem &self = of(vfs);
+        if (self.m_shortfall == Shortfall::LogRefused && (flags & SQLITE_OPEN_WAL)) {
+            file->pMethods = nullptr;
+            return SQLITE_CANTOPEN;
+        }
         const int code = self.m_base->xOpen(self.m_base, name, file, flags, outFlags);
-        if (code == SQLITE_OK && file->pMethods && !self.m_sharedMemory) {
-            // Every file of the store has the same methods; those of the first version have no
-            // shared memory.
+        if (code == SQLITE_OK && file->pMethods && (flags & SQLITE_OPEN_MAIN_DB)
+            && (self.m_shortfall == Shortfall::NoSharedMemory
+                || self.m_shortfall == Shortfall::SharedMemoryRefused)) {
+            // The log's index is shared through the store's own file (the log and the journals have
+            // methods of their own); every store has the same ones.
             std::call_once(self.m_methodsMade, [&] {
                 self.m_methods = *file->pMethods;
+                if (self.m_shortfall == Shortfall::SharedMemoryRefused) {
+                    s_map = self.m_methods.xShmMap;
+                    self.m_methods.xShmMap = &WatchedFileSystem::refuseMapping;
+                    return;
+                }
+                // Those of the first version have no shared memory.
                 self.m_methods.iVersion = 1;
                 self.m_methods.xShmMap = nullptr;
                 self.m_methods.xShmLock = nullptr;
@@ -274,6 +298,15 @@ private:
         return code;
     }
 
+    // As Linux does where the file system refuses to map the log's index: it is opened (and closed
+    // with the store), and then its mapping fails.
+    static int refuseMapping(sqlite3_file *file, int region, int size, int extend, void volatile **page)
+    {
+        const int code = s_map(file, region, size, extend, page);
+        *page = nullptr;
+        return code == SQLITE_OK ? SQLITE_IOERR_SHMMAP : code;
+    }
+
     // SQLite's busy handler sleeps here between its tries for a lock.
     static int sleep(sqlite3_vfs *vfs, int microseconds)
     {
@@ -282,7 +315,8 @@ private:
         return self.m_base->xSleep(self.m_base, microseconds);
     }
 
-    bool m_sharedMemory;
+    static inline int (*s_map)(sqlite3_file *, int, int, int, void volatile **) = nullptr;
+    Shortfall m_shortfall;
     bool m_registered = false;
     sqlite3_vfs *m_base = nullptr;
     sqlite3_vfs m_vfs {};
@@ -333,6 +367,8 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(WatchedFileSystem::Shortfall)
 
 void TestServerDatabase::idsAreNeverGivenTwice_data()
 {
@@ -429,8 +465,9 @@ void TestServerDatabase::interruptedUpgrade_data()
     // order) before it starts; whether that connection holds the write lock during the start.
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<bool>("locked");
-    // What the refused start's error holds (empty: the start finishes the upgrade); the scans
-    // there are then (in both tables, after a refusal), of them those made since the stop.
+    // What the refused start's error holds (empty: the start finishes the upgrade; a part that
+    // begins with "!" it must not hold); the scans there are then (in both tables, after a
+    // refusal), of them those made since the stop.
     QTest::addColumn<QStringList>("refusal");
     QTest::addColumn<qint64>("scans");
     QTest::addColumn<qint64>("madeSince");
@@ -511,10 +548,16 @@ void TestServerDatabase::interruptedUpgrade_data()
     // made again under another id: a copy could make it twice, so a person decides.
     const QStringList sixCopied { QStringLiteral(
         "INSERT INTO scans SELECT * FROM scans_before_unique_ids WHERE id = 6") };
+    // Where no id of a row named was ever given in the new table, the row was never copied and the
+    // old table holds its only copy: the error says so and never advises deleting it.
+    const QStringList onlyThere { QStringLiteral("were never copied into scans"),
+                                  QStringLiteral("exists only in scans_before_unique_ids"),
+                                  QStringLiteral("into scans under its own id"),
+                                  QStringLiteral("!delete the one"), QStringLiteral("!does not tell") };
     QTest::newRow("a row made again as an old one")
         << QStringList { scanFive, renamed, scanFive } << false
-        << (named + QStringList { QStringLiteral("(missing there: 6)") }) << qint64(3) << qint64(0)
-        << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+        << (named + QStringList { QStringLiteral("(missing there: 6)") } + onlyThere) << qint64(3)
+        << qint64(0) << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
     // The earlier version went on serving from the empty new table and gave ids from 1 again:
     // its sixth scan holds the id of the old scan 6, which nothing tells apart from a copy edited
     // since (the rows below it may be copies whose old rows were settled by hand).
@@ -549,8 +592,9 @@ void TestServerDatabase::interruptedUpgrade_data()
         "(2, 4, 1, 1700000002, 'made since'); DELETE FROM scans");
     QTest::newRow("scans made and deleted since, below the old ids")
         << QStringList { scanFive, renamed, twoMadeAndDeleted } << false
-        << (named + QStringList { QStringLiteral("(missing there: 5, 6)") }) << qint64(2) << qint64(0)
-        << QStringList { copied } << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+        << (named + QStringList { QStringLiteral("(missing there: 5, 6)") } + onlyThere) << qint64(2)
+        << qint64(0) << QStringList { copied } << none << kept
+        << QStringLiteral("SELECT count(*) = 2 FROM scans");
     // Where one reached an old scan's id, the old scan and the deleted one are two scans under one
     // id, which the caches of the programs hold for the deleted one: copied, it would be an id
     // given twice.
@@ -566,8 +610,21 @@ void TestServerDatabase::interruptedUpgrade_data()
         << QStringLiteral("SELECT count(*) = 2 FROM scans");
     QTest::newRow("rows added after the interruption, no clash")
         << QStringList { renamed, madeSince } << false
-        << (named + QStringList { QStringLiteral("(missing there: 6)") }) << qint64(2) << qint64(1)
-        << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+        << (named + QStringList { QStringLiteral("(missing there: 6)") } + onlyThere) << qint64(2)
+        << qint64(1) << sixCopied << none << kept << QStringLiteral("SELECT count(*) = 2 FROM scans");
+    // The same with old ids far apart, all above the ids given since.
+    const QString farApart = QStringLiteral("INSERT INTO scans(id, account, card, exptype, dt, comments) "
+                                            "VALUES(5, 1, 4, 2, 1500000000, 'fifth'), "
+                                            "(50, 1, 4, 2, 1500000050, 'fiftieth'), "
+                                            "(100, 1, 4, 2, 1500000100, 'hundredth')");
+    QTest::newRow("rows added after the interruption, old ids far above")
+        << QStringList { farApart, renamed,
+                         QString(sixMadeSince).replace(QLatin1String("i < 6"), QLatin1String("i < 3")) }
+        << false << (named + QStringList { QStringLiteral("(missing there: 5, 6, 50, 100)") } + onlyThere)
+        << qint64(7) << qint64(3) << QStringList { copied } << none << kept
+        << QStringLiteral(
+               "SELECT (SELECT count(*) FROM scans) = 7 AND (SELECT count(*) FROM scans WHERE id IN "
+               "(5, 6, 50, 100) AND account = 1) = 4");
     // Old scans 5, 6 and 7 were copied; since then 5 was edited, 7 deleted and 8 made. The old
     // row 5 is deleted as advised (the edited one stands): the next start still names 7, and
     // never brings the deleted scan back.
@@ -653,8 +710,12 @@ void TestServerDatabase::interruptedUpgrade()
             QString error;
             QVERIFY(!refused.open(path, &error));
             QVERIFY2(error.startsWith(refusal.first()), qPrintable(error));
-            for (const QString &part : qAsConst(refusal))
-                QVERIFY2(error.contains(part), qPrintable(error));
+            for (const QString &part : qAsConst(refusal)) {
+                if (part.startsWith(QLatin1Char('!')))
+                    QVERIFY2(!error.contains(part.mid(1)), qPrintable(error));
+                else
+                    QVERIFY2(error.contains(part), qPrintable(error));
+            }
         }
         QVERIFY(!store.start());
         // Every row of both tables is there as it was, and no table was upgraded.
@@ -921,7 +982,7 @@ void TestServerDatabase::secondProcessWaitsForTheUpgrade()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = storePath(dir.path());
-    WatchedFileSystem files(true);
+    WatchedFileSystem files;
     QVERIFY(files.isInstalled());
     StoreConnection server(path);
     QVERIFY(server.isOpen());
@@ -1037,46 +1098,77 @@ void TestServerDatabase::failedCommitIsUndone()
 void TestServerDatabase::storeWithoutWriteAheadLogRefused_data()
 {
     // The store's path (empty: a file in a new folder); whether an earlier start left it kept with
-    // the log, and what stands in place of one of the log's files ("-wal" or "-shm": a folder);
-    // whether its file system has shared memory; what the refusal holds besides the log.
+    // the log; what stands in place of one of the log's files ("-wal" or "-shm", then "folder",
+    // "link" to a file or "broken link"); what its file system falls short of; what the refusal
+    // holds besides the log.
+    using Shortfall = WatchedFileSystem::Shortfall;
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("keptWithLog");
-    QTest::addColumn<QString>("folderInPlace");
-    QTest::addColumn<bool>("sharedMemory");
+    QTest::addColumn<QString>("inPlace");
+    QTest::addColumn<Shortfall>("shortfall");
     QTest::addColumn<QStringList>("cause");
     QTest::newRow("file system without shared memory")
-        << QString() << false << QString() << false << QStringList { QStringLiteral("\"delete\"") };
-    QTest::newRow("store in memory") << QStringLiteral(":memory:") << false << QString() << true
+        << QString() << false << QString() << Shortfall::NoSharedMemory
+        << QStringList { QStringLiteral("\"delete\"") };
+    QTest::newRow("store in memory") << QStringLiteral(":memory:") << false << QString() << Shortfall::None
                                      << QStringList { QStringLiteral("\"memory\"") };
     // SQLite answers only "unable to open database file".
     QTest::newRow("store kept with the log, file system without shared memory")
-        << QString() << true << QString() << false
+        << QString() << true << QString() << Shortfall::NoSharedMemory
         << QStringList { QStringLiteral("SQLite cannot use here (the file system offers no shared memory)"),
                          QStringLiteral("server.sqlite-shm") };
+    // SQLite answers only "disk I/O error".
+    QTest::newRow("store kept with the log, file system refusing shared memory")
+        << QString() << true << QString() << Shortfall::SharedMemoryRefused
+        << QStringList { QStringLiteral("SQLite cannot use here (the log's index "),
+                         QStringLiteral("server.sqlite-shm cannot be shared in memory here)") };
+    QTest::newRow("new store, file system refusing shared memory")
+        << QString() << false << QString() << Shortfall::SharedMemoryRefused
+        << QStringList { QStringLiteral("SQLite cannot use here (the log's index "),
+                         QStringLiteral("server.sqlite-shm cannot be shared in memory here)") };
     // SQLite opens the log's index only to read it, and answers "attempt to write a readonly
     // database".
     QTest::newRow("store kept with the log, a folder in place of its shared memory")
-        << QString() << true << QStringLiteral("-shm") << true
+        << QString() << true << QStringLiteral("-shm folder") << Shortfall::None
         << QStringList { QStringLiteral("server.sqlite-shm is a folder") };
     QTest::newRow("store kept with the log, a folder in place of the log")
-        << QString() << true << QStringLiteral("-wal") << true
+        << QString() << true << QStringLiteral("-wal folder") << Shortfall::None
         << QStringList { QStringLiteral("server.sqlite-wal is a folder") };
+    // SQLite answers only "disk I/O error".
+    QTest::newRow("new store, a folder in place of the log")
+        << QString() << false << QStringLiteral("-wal folder") << Shortfall::None
+        << QStringList { QStringLiteral("server.sqlite-wal is a folder") };
+    // SQLite opens neither through a link, and answers "unable to open database file".
+    QTest::newRow("store kept with the log, a link in place of its shared memory")
+        << QString() << true << QStringLiteral("-shm link") << Shortfall::None
+        << QStringList { QStringLiteral("server.sqlite-shm is a link to "), QStringLiteral("elsewhere-shm") };
+    QTest::newRow("store kept with the log, a broken link in place of the log")
+        << QString() << true << QStringLiteral("-wal broken link") << Shortfall::None
+        << QStringList { QStringLiteral("server.sqlite-wal is a link to "),
+                         QStringLiteral("nowhere, which does not exist") };
+    // A cause the store cannot tell: SQLite's own words, and the advice.
+    QTest::newRow("store kept with the log, file system refusing the log")
+        << QString() << true << QString() << Shortfall::LogRefused
+        << QStringList { QStringLiteral("a write-ahead log that SQLite could not open here (unable to open "
+                                        "database file)"),
+                         QStringLiteral("server.sqlite-wal") };
 }
 
-// A store that cannot keep a write-ahead log is refused with the cause, and is left as it was:
-// the server's safety while other commands read the store rests on the log. A store that an
-// earlier start kept with the log opens again once the cause is gone.
+// A store that cannot keep a write-ahead log is refused with the cause where it is known, and
+// with SQLite's own words where it is not, and is left as it was: the server's safety while other
+// commands read the store rests on the log. A store opens again once the cause is gone.
 void TestServerDatabase::storeWithoutWriteAheadLogRefused()
 {
     QFETCH(QString, path);
     QFETCH(bool, keptWithLog);
-    QFETCH(QString, folderInPlace);
-    QFETCH(bool, sharedMemory);
+    QFETCH(QString, inPlace);
+    QFETCH(WatchedFileSystem::Shortfall, shortfall);
     QFETCH(QStringList, cause);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     if (path.isEmpty())
         path = storePath(dir.path());
+    const QString replaced = path + inPlace.section(QLatin1Char(' '), 0, 0);
     if (keptWithLog) {
         {
             ServerDatabase earlier;
@@ -1085,21 +1177,34 @@ void TestServerDatabase::storeWithoutWriteAheadLogRefused()
             QVERIFY(earlier.exec("INSERT INTO accounts(login, pwhash) VALUES('carol', 'x')"));
         }
         // A stop leaves the log with the commits in it; a log moved into the store and gone leaves
-        // room for the folder.
-        if (!folderInPlace.isEmpty()) {
+        // room for what stands in its place.
+        if (!inPlace.isEmpty()) {
             StoreConnection mover(path);
             QVERIFY(mover.isOpen());
             QCOMPARE(mover.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
         }
         for (const QString &suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
-            if (suffix == folderInPlace || (!sharedMemory && suffix == QLatin1String("-shm")))
+            if (path + suffix == replaced
+                || (shortfall == WatchedFileSystem::Shortfall::NoSharedMemory
+                    && suffix == QLatin1String("-shm")))
                 QVERIFY(!QFile::exists(path + suffix) || QFile::remove(path + suffix));
         }
-        if (!folderInPlace.isEmpty())
-            QVERIFY(QDir().mkdir(path + folderInPlace));
+    }
+    const QString what = inPlace.section(QLatin1Char(' '), 1);
+    if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(replaced));
+    } else if (what == QLatin1String("link")) {
+        const QString elsewhere = QDir(dir.path()).filePath(QStringLiteral("elsewhere-shm"));
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        QVERIFY(target.resize(32768));
+        target.close();
+        QVERIFY(QFile::link(elsewhere, replaced));
+    } else if (what == QLatin1String("broken link")) {
+        QVERIFY(QFile::link(QDir(dir.path()).filePath(QStringLiteral("nowhere")), replaced));
     }
     {
-        WatchedFileSystem files(sharedMemory);
+        WatchedFileSystem files(shortfall);
         QVERIFY(files.isInstalled());
         ServerDatabase store;
         QString error;
@@ -1107,15 +1212,18 @@ void TestServerDatabase::storeWithoutWriteAheadLogRefused()
         QVERIFY2(error.contains(QLatin1String("write-ahead log")), qPrintable(error));
         for (const QString &part : qAsConst(cause))
             QVERIFY2(error.contains(part), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("keep the data folder on a local file system")),
+                 qPrintable(error));
     }
-    if (!keptWithLog)
+    if (path == QLatin1String(":memory:") || (!keptWithLog && inPlace.isEmpty()))
         return;
-    if (!folderInPlace.isEmpty())
-        QVERIFY(QDir().rmdir(path + folderInPlace));
+    if (!inPlace.isEmpty())
+        QVERIFY(what == QLatin1String("folder") ? QDir().rmdir(replaced) : QFile::remove(replaced));
     ServerDatabase again;
     QString error;
     QVERIFY2(again.open(path, &error), qPrintable(error));
-    QCOMPARE(serverCount(again, "SELECT count(*) FROM accounts WHERE login = 'carol'"), 1);
+    if (keptWithLog)
+        QCOMPARE(serverCount(again, "SELECT count(*) FROM accounts WHERE login = 'carol'"), 1);
 }
 
 void TestServerDatabase::demoAccountIsWhole_data()
@@ -1354,6 +1462,91 @@ void TestServerDatabase::demoPasswordFileCheckedAtEveryStart()
     QCOMPARE(shown, QString());
     QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     QVERIFY(signsIn(QStringLiteral("new-pass")));
+}
+
+void TestServerDatabase::damagedPageIsAStoreFailure_data()
+{
+    // The table with a damaged page, and the list that reads it (with its parameters).
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QJsonObject>("params");
+    QTest::newRow("labels") << QStringLiteral("labels") << QStringLiteral("labels_getLabels")
+                            << QJsonObject { { QStringLiteral("isexp"), false } };
+    QTest::newRow("cards") << QStringLiteral("cards") << QStringLiteral("cards_getCards")
+                           << QJsonObject { { QStringLiteral("limit"), 0 } };
+    QTest::newRow("one card") << QStringLiteral("cards") << QStringLiteral("cards_getCard")
+                              << QJsonObject { { QStringLiteral("id"), 150 } };
+    QTest::newRow("scans") << QStringLiteral("scans") << QStringLiteral("exp_getLastExpList")
+                           << QJsonObject { { QStringLiteral("limit"), 0 } };
+}
+
+// A list whose reading of the store ends in an error part-way (a damaged page) is a failure of
+// the store, answered as the server's fault: never as the part that was read, nor as a card that
+// is not there.
+void TestServerDatabase::damagedPageIsAStoreFailure()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, method);
+    QFETCH(QJsonObject, params);
+    ServerFixture store;
+    const QString path = storePath(store.dataDir());
+    {
+        ServerDatabase earlier;
+        QString error;
+        QVERIFY2(earlier.open(path, &error), qPrintable(error));
+        QVERIFY(earlier.exec(R"sql(
+INSERT INTO accounts(id, login, pwhash) VALUES(1, 'carol', 'x');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)
+INSERT INTO labels(account, isexp, name) SELECT 1, 0, printf('label %03d %s', i, hex(randomblob(20))) FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150)
+INSERT INTO cards(account, name, comments) SELECT 1, printf('card %03d', i), hex(randomblob(100)) FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150)
+INSERT INTO scans(account, card, exptype, dt, comments, state)
+    SELECT 1, i, 2, 1600000000 + i, hex(randomblob(100)), 1 FROM n;
+)sql"));
+    }
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        StoreConnection other(path);
+        QVERIFY(other.isOpen());
+        QCOMPARE(other.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
+        pageSize = other.count("PRAGMA page_size");
+        // A page in the middle of the table, in the order its rows are read.
+        const QString middle = QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = "
+                                              "'leaf' ORDER BY path LIMIT 1 OFFSET (SELECT count(*) / 2 FROM "
+                                              "dbstat WHERE name = '%1' AND pagetype = 'leaf')")
+                                   .arg(table);
+        page = other.count(middle.toUtf8().constData());
+        QVERIFY2(page > 1, qPrintable(middle));
+        QVERIFY(other.count(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = '%1' AND pagetype = "
+                                           "'leaf'")
+                                .arg(table)
+                                .toUtf8()
+                                .constData())
+                > 2);
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek((page - 1) * pageSize));
+        QCOMPARE(file.write(QByteArray(int(pageSize), '\0')), pageSize);
+    }
+
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(store.start(options));
+    QVERIFY(store.server().core().accounts().setPassword(1, QStringLiteral("carol-pass")));
+    const QJsonObject answer
+        = store.rpc(method, params, QStringLiteral("carol"), QStringLiteral("carol-pass"));
+    QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
+             QJsonDocument(answer).toJson(QJsonDocument::Compact).left(300).constData());
+    QVERIFY2(answer.value(QStringLiteral("error"))
+                 .toObject()
+                 .value(QStringLiteral("message"))
+                 .toString()
+                 .contains(QLatin1String("the store could not be read")),
+             QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)

@@ -101,6 +101,7 @@ class TestServerProcess : public QObject
 private slots:
     void initTestCase();
     void demoPasswordFileNamedOnEveryStart();
+    void demoPasswordSetWhereItsFileCannotBeWritten();
     void accountsMadeFromTheCommandLineSignIn();
     void badLoginsRefused_data();
     void badLoginsRefused();
@@ -268,6 +269,57 @@ void TestServerProcess::demoPasswordFileNamedOnEveryStart()
     QVERIFY(after.process.waitForFinished(30000));
     const QByteArray said = after.process.readAllStandardError();
     QVERIFY2(!said.contains("demo"), said.constData());
+}
+
+// A new demo password whose file cannot be written (a folder in its place) is set, and the command
+// says so, says that the file was not written and what to do, and fails as the other commands do
+// when they could not do all they were asked; a password it made is shown all the same. Once the
+// folder is gone, setting the password again writes the file.
+void TestServerProcess::demoPasswordSetWhereItsFileCannotBeWritten()
+{
+    const QString data = m_dir.filePath(QStringLiteral("demo note blocked"));
+    const QString file = DemoAccount::passwordFile(data);
+    {
+        ServerProcess first(data);
+        first.process.setArguments(first.process.arguments() << QStringLiteral("--no-demo-scans"));
+        first.process.start();
+        QTRY_VERIFY_WITH_TIMEOUT(first.listening(), 60000);
+        first.process.terminate();
+        QVERIFY(first.process.waitForFinished(30000));
+    }
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+
+    QString out, err;
+    const QStringList setPassword { QStringLiteral("--data"), data, QStringLiteral("--set-password"),
+                                    QStringLiteral("demo") };
+    QCOMPARE(command(setPassword, "\n", &out, &err), 1);
+    QVERIFY2(err.contains(QStringLiteral("password of \"demo\" set")), qPrintable(out + err));
+    QVERIFY2(err.contains(QStringLiteral("but %1 (").arg(file)), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral(") could not be written")), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("remove the folder %1 and set the password again").arg(file)),
+             qPrintable(err));
+    const QRegularExpressionMatch shown
+        = QRegularExpression(QStringLiteral("^password: (\\S{12}) \\(shown only now\\)$"),
+                             QRegularExpression::MultilineOption)
+              .match(out);
+    QVERIFY2(shown.hasMatch(), qPrintable(out + err));
+    {
+        ServerProcess after(data);
+        after.process.start();
+        QTRY_VERIFY_WITH_TIMEOUT(after.listening(), 60000);
+        QCOMPARE(signIn(after.base(), QStringLiteral("demo"), shown.captured(1)), QString());
+        after.process.terminate();
+        QVERIFY(after.process.waitForFinished(30000));
+    }
+
+    QVERIFY(QDir().rmdir(file));
+    QCOMPARE(command(setPassword, "chosen-demo-pass\n", &out, &err), 0);
+    QVERIFY2(out.contains(QStringLiteral("password of \"demo\" set")), qPrintable(out + err));
+    QVERIFY(QFileInfo(file).isFile());
+    QFile note(file);
+    QVERIFY(note.open(QIODevice::ReadOnly));
+    QVERIFY(!note.readAll().contains("chosen-demo-pass"));
 }
 
 void TestServerProcess::accountsMadeFromTheCommandLineSignIn()
