@@ -538,10 +538,6 @@ void DeviceWorker::actOnMode()
         // the report.
         if (m_device && m_device->writeParams(pending)) {
             refreshSnapshot();
-            // The device holds the written values now: the program's copy of its parameters takes
-            // them as after a read, also where the write came later than its writer waited (its
-            // form closed meanwhile and put back the values from before the write).
-            emit parametersChanged();
             // The written values go before the mode is left, and the report after it: the values
             // of a write asked for once the mode is idle again (at the earliest in answer to the
             // report) are the next write's, not wiped nor refused.

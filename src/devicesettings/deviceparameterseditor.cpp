@@ -111,15 +111,16 @@ DeviceParametersEditor::~DeviceParametersEditor()
     // the edit as the device's with nothing to apply. A write still under way brings its values.
     // Only this editor's own edits go: another editor alive (the capture settings beside the
     // device form) keeps its edits of other parameters to apply.
-    if (m_unapplied.isEmpty() || m_writeTimeout.isActive())
+    if (m_unapplied.isEmpty())
         return;
     disconnect(m_model, nullptr, this, nullptr);
     const DeviceSnapshot device = m_controller->worker()->snapshot();
     if (!device.open)
         return;
-    for (const DeviceSnapshot::Parameter &p : device.parameters)
+    for (const DeviceSnapshot::Parameter &p : device.parameters) {
         if (m_unapplied.contains(p.name))
-            m_model->setParameter(p.name, p.value);
+            m_model->setParameter(p.name, m_inFlight.value(p.name, p.value));
+    }
 }
 
 void DeviceParametersEditor::showEvent(QShowEvent *event)
@@ -225,6 +226,7 @@ void DeviceParametersEditor::countChanged()
     setEnabled(true);
     m_writeTimeout.stop();
     m_unapplied.clear();
+    m_inFlight.clear();
     while (m_paramsLayout->rowCount() > 0)
         m_paramsLayout->removeRow(0);
 
@@ -342,6 +344,7 @@ void DeviceParametersEditor::doubleValueChanged(double value)
 
 void DeviceParametersEditor::writeParameters()
 {
+    const QVariantMap values = m_model->getValues();
     if (!m_controller->writeParameters()) {
         // The device thread takes no write while it is busy (a capture or a series runs): nothing
         // was sent and no answer is coming. "Apply changes" stays on, so the values can be sent
@@ -349,6 +352,10 @@ void DeviceParametersEditor::writeParameters()
         m_applyButton->setEnabled(true);
         return;
     }
+    // The write carries every edit so far; what is edited from now on (once the form is given
+    // back after the wait, or while another writer's write runs) is the next write's.
+    m_inFlight = values;
+    m_unapplied.clear();
     setEnabled(false);
     m_writeTimeout.start();
 }
@@ -357,9 +364,11 @@ void DeviceParametersEditor::paramsSent()
 {
     m_writeTimeout.stop();
     setEnabled(true);
-    m_applyButton->setEnabled(false);
-    // A write sends every value of the model, this editor's edits among them.
-    m_unapplied.clear();
+    // The device holds the values of the write that was asked for; an edit made since it was
+    // asked (once the form was given back, or while another writer's write ran) is still to be
+    // applied, and stays in its field and the model.
+    m_inFlight.clear();
+    m_applyButton->setEnabled(!m_unapplied.isEmpty());
 }
 
 void DeviceParametersEditor::writeTimedOut()

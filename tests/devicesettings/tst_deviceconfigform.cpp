@@ -140,6 +140,8 @@ private slots:
     void refusedApplyKeepsTheEdit();
     void closingOneEditorKeepsTheOthersEdits();
     void lateWriteReachesTheParameters();
+    void editsDuringAWriteStay_data();
+    void editsDuringAWriteStay();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1676,7 +1678,10 @@ void TestDeviceConfigForm::lateWriteReachesTheParameters()
     QVERIFY(!editor->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(editor->isEnabled() && editor->applyButton()->isEnabled(), 30000);
     QVERIFY(closeByItsButton(form));
-    QCOMPARE(device.controller->parameter(parameter).toInt(), held);
+    // The form gave up waiting, not the device: the model keeps the values of the write under way
+    // (a write that fails closes the device and empties the model).
+    QCOMPARE(device.controller->parameter(parameter).toInt(), edited);
+    QCOMPARE(device.held(parameter).toInt(), held);
     QVERIFY(sent.isEmpty());
 
     letGo->release();
@@ -1689,6 +1694,79 @@ void TestDeviceConfigForm::lateWriteReachesTheParameters()
     editor = form->parametersEditor();
     QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
     QCOMPARE(shownValue(editor->field(parameter)).toInt(), edited);
+    QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+void TestDeviceConfigForm::editsDuringAWriteStay_data()
+{
+    QTest::addColumn<bool>("ownWrite");
+    // The form gave up waiting for its own write and was given back; the user edits another
+    // field and presses Apply again, which the device refuses while the first write runs.
+    QTest::newRow("after the form gave up on its write") << true;
+    // Another writer's write (the whole model) runs while the user edits a field.
+    QTest::newRow("while another writer's write runs") << false;
+}
+
+// An edit made while a write is under way is no value of that write: when the write lands, the
+// edit stays in its field and in the model with "Apply changes" on, and Apply then sends it.
+void TestDeviceConfigForm::editsDuringAWriteStay()
+{
+    QFETCH(bool, ownWrite);
+    const QString first = QStringLiteral("fan_timeout");
+    const QString second = QStringLiteral("fan_on");
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(second), 30000);
+    editor->setWriteTimeout(200);
+
+    // The device thread held up between two turns of its loop, as by a slow exchange.
+    auto entered = std::make_shared<QSemaphore>(0);
+    auto letGo = std::make_shared<QSemaphore>(0);
+    device.controller->worker()->post([entered, letGo](VorxDevice *, VorxHardware *) {
+        entered->release();
+        letGo->acquire();
+    });
+    const auto release = qScopeGuard([letGo] { letGo->release(); });
+    QVERIFY(entered->tryAcquire(1, 30000));
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    if (ownWrite) {
+        QVERIFY(stepOnce(editor->field(first)));
+        QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+        QVERIFY(!editor->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(editor->isEnabled() && editor->applyButton()->isEnabled(), 30000);
+    } else {
+        QVERIFY(device.controller->writeParameters());
+    }
+    QWidget *field = editor->field(second);
+    const QVariant held = device.held(second);
+    QVERIFY(stepOnce(field));
+    const QVariant typed = shownValue(field);
+    QVERIFY(typed != held);
+    if (ownWrite) {
+        QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+        QVERIFY(editor->isEnabled());
+    }
+    QVERIFY(sent.isEmpty());
+
+    letGo->release();
+    QVERIFY(sent.wait(30000));
+    QCoreApplication::processEvents();
+    QCOMPARE(device.held(second), held);
+    QCOMPARE(shownValue(field), typed);
+    QCOMPARE(device.controller->parameter(second), typed);
+    QVERIFY(editor->isEnabled());
+    QVERIFY2(editor->applyButton()->isEnabled(), "the edit made during the write has nothing to apply it");
+
+    sent.clear();
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    QVERIFY(sent.wait(30000));
+    QCOMPARE(device.held(second), typed);
     QVERIFY(!editor->applyButton()->isEnabled());
 }
 
