@@ -229,6 +229,7 @@ void DeviceParametersEditor::countChanged()
     m_inFlight.clear();
     while (m_paramsLayout->rowCount() > 0)
         m_paramsLayout->removeRow(0);
+    QVector<QWidget *> tabOrder;
 
     for (int row = 0; row < m_model->count(); ++row) {
         const DeviceParameter *p = m_model->parameter(row);
@@ -277,7 +278,14 @@ void DeviceParametersEditor::countChanged()
         fieldWidget->setMinimumWidth(40);
         fieldWidget->setProperty(kParamProperty, p->name());
         m_paramsLayout->addRow(rowLabel(p), fieldWidget);
+        tabOrder.append(fieldWidget);
     }
+    // Tab goes as the editor reads, from the top: the fields are made after the buttons below
+    // them, and would otherwise come after them.
+    tabOrder << m_applyButton << m_presetsCombo << m_loadButton << m_saveButton << m_deleteButton
+             << m_resetButton;
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
     const bool any = m_paramsLayout->rowCount() > 0;
     m_paramsPanel->setVisible(any);

@@ -142,6 +142,7 @@ private slots:
     void lateWriteReachesTheParameters();
     void editsDuringAWriteStay_data();
     void editsDuringAWriteStay();
+    void tabFollowsTheParametersFromTheTop();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1768,6 +1769,39 @@ void TestDeviceConfigForm::editsDuringAWriteStay()
     QVERIFY(sent.wait(30000));
     QCOMPARE(device.held(second), typed);
     QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+// Tab walks the editor as it reads: every field from the top, then "Apply changes", the presets
+// and "Reset to defaults", so a field edited with the keyboard is followed by its Apply.
+void TestDeviceConfigForm::tabFollowsTheParametersFromTheTop()
+{
+    ParametersDevice device(15);
+    QVERIFY(device.ready(15));
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("fan_timeout")), 30000);
+    QVector<QWidget *> wanted;
+    for (QFormLayout *rows : editor->findChildren<QFormLayout *>()) {
+        if (rows->rowCount() != 15)
+            continue;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (QLayoutItem *item = rows->itemAt(row, QFormLayout::FieldRole))
+                wanted << item->widget();
+        }
+    }
+    QCOMPARE(wanted.size(), 15);
+    wanted << editor->applyButton() << editor->presetsCombo() << editor->loadButton() << editor->saveButton()
+           << editor->deleteButton() << editor->resetButton();
+    // The chain is a ring: read it from the editor itself, which its own widgets follow.
+    QVector<QWidget *> reached;
+    for (QWidget *w = editor->nextInFocusChain(); w && w != editor; w = w->nextInFocusChain()) {
+        if (wanted.contains(w))
+            reached << w;
+    }
+    QCOMPARE(reached, wanted);
 }
 
 QTEST_MAIN(TestDeviceConfigForm)
