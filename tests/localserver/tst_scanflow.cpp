@@ -20,6 +20,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
+
+#include <sys/resource.h>
 
 // Scans end to end over HTTP: capture (start, fingers, calculation), the downloadable file,
 // lists and their filters, edits, sending, and uploads of offline scans.
@@ -617,6 +620,9 @@ void TestScanFlow::failedAnalysisChangesNothing_data()
     QTest::newRow("recalculation, a stored picture unreadable") << unreadable << QStringLiteral("recalc");
     QTest::newRow("recalculation, no work folder") << noFolder << QStringLiteral("recalc");
     QTest::newRow("picture posted again, no work folder") << noFolder << QStringLiteral("post");
+    // The picture the analysis reads is cut short where the disk is full.
+    QTest::newRow("picture posted again, the disk full")
+        << QStringLiteral("full disk") << QStringLiteral("post");
 }
 
 // A picture the analysis cannot judge never costs the scan its pictures. A recalculation that
@@ -644,7 +650,21 @@ void TestScanFlow::failedAnalysisChangesNothing()
         auto st = db.prepare("UPDATE images SET png = ? WHERE scan = ? AND slot = 2");
         return st->bind(1, png).bind(2, scan).exec() && db.changes() == 1;
     };
-    if (failure == QLatin1String("unreadable picture")) {
+    // A file may grow no further than a little way into the picture: its writes past that fail as
+    // on a full disk.
+    rlimit fileSize {};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &fileSize) == 0);
+    auto restoreFileSize = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        signal(SIGXFSZ, SIG_DFL);
+    });
+    if (failure == QLatin1String("full disk")) {
+        QVERIFY(ServerFixture::fingerPng(9).size() > 2048);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = fileSize;
+        small.rlim_cur = 1024;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    } else if (failure == QLatin1String("unreadable picture")) {
         std::lock_guard<std::recursive_mutex> lock(db.mutex());
         auto st = db.prepare("SELECT png FROM images WHERE scan = ? AND slot = 2");
         st->bind(1, scan);
@@ -677,6 +697,9 @@ void TestScanFlow::failedAnalysisChangesNothing()
         QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
                  QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
     }
+    restoreFileSize.dismiss();
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    signal(SIGXFSZ, SIG_DFL);
     QCOMPARE(storedPictures(db, scan), before);
 
     restoreTemporary.dismiss();
