@@ -515,7 +515,7 @@ bool ServerDatabase::seedSequence(const QString &table)
 
 std::unique_ptr<SqlStatement> ServerDatabase::prepare(const char *sql)
 {
-    return std::make_unique<SqlStatement>(m_db, sql, &m_lastError);
+    return std::make_unique<SqlStatement>(m_db, sql, &m_lastError, &m_transaction);
 }
 
 bool ServerDatabase::exec(const char *sql)
@@ -559,12 +559,15 @@ ServerDatabase::Transaction::Transaction(ServerDatabase &db)
     // Another connection may hold the write lock past the busy time-out: then there is no
     // transaction, and nothing may be undone or committed in its name.
     m_begun = m_db.exec("BEGIN IMMEDIATE");
+    m_db.m_transaction = TransactionState { m_begun, false };
 }
 
 ServerDatabase::Transaction::~Transaction()
 {
     if (m_begun && !m_done)
         m_db.rollback();
+    if (m_begun)
+        m_db.m_transaction = TransactionState {};
 }
 
 bool ServerDatabase::Transaction::commit()
@@ -572,6 +575,13 @@ bool ServerDatabase::Transaction::commit()
     if (!m_begun || m_done)
         return false;
     m_done = true;
+    const bool failed = m_db.m_transaction.failed;
+    m_db.m_transaction = TransactionState {};
+    // A read in it failed: what it wrote may rest on a part read (a row taken for one not there).
+    if (failed) {
+        m_db.rollback();
+        return false;
+    }
     // SQLite undid it already (a full disk, an I/O error): the error that did so stands, and a
     // COMMIT would only add "no transaction is active".
     if (!m_db.inTransaction())
@@ -581,5 +591,7 @@ bool ServerDatabase::Transaction::commit()
     // every later BEGIN on the connection would fail until a restart.
     if (!committed)
         m_db.rollback();
+    else
+        SqlStatement::noteStoredWrite();
     return committed;
 }

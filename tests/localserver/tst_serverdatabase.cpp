@@ -42,6 +42,7 @@ private slots:
     void failedCommitIsUndone();
     void damagedPageIsAStoreFailure_data();
     void damagedPageIsAStoreFailure();
+    void unpreparedReadIsAStoreFailure();
     void storeWithoutWriteAheadLogRefused_data();
     void storeWithoutWriteAheadLogRefused();
     void demoAccountIsWhole_data();
@@ -233,7 +234,9 @@ public:
         None,
         NoSharedMemory,
         SharedMemoryRefused,
-        LogRefused
+        LogRefused,
+        // Reading one page of the store's file fails (a failing disk).
+        PageUnreadable
     };
 
     explicit WatchedFileSystem(Shortfall shortfall = Shortfall::None)
@@ -259,6 +262,8 @@ public:
 
     bool isInstalled() const { return m_registered; }
     int waits() const { return m_waits.load(); }
+    // For PageUnreadable: where the page starts in the file.
+    static void setUnreadableOffset(qint64 offset) { s_unreadableOffset = offset; }
 
 private:
     static WatchedFileSystem &of(sqlite3_vfs *vfs)
@@ -276,11 +281,17 @@ private:
         const int code = self.m_base->xOpen(self.m_base, name, file, flags, outFlags);
         if (code == SQLITE_OK && file->pMethods && (flags & SQLITE_OPEN_MAIN_DB)
             && (self.m_shortfall == Shortfall::NoSharedMemory
-                || self.m_shortfall == Shortfall::SharedMemoryRefused)) {
+                || self.m_shortfall == Shortfall::SharedMemoryRefused
+                || self.m_shortfall == Shortfall::PageUnreadable)) {
             // The log's index is shared through the store's own file (the log and the journals have
             // methods of their own); every store has the same ones.
             std::call_once(self.m_methodsMade, [&] {
                 self.m_methods = *file->pMethods;
+                if (self.m_shortfall == Shortfall::PageUnreadable) {
+                    s_read = self.m_methods.xRead;
+                    self.m_methods.xRead = &WatchedFileSystem::failPage;
+                    return;
+                }
                 if (self.m_shortfall == Shortfall::SharedMemoryRefused) {
                     s_map = self.m_methods.xShmMap;
                     self.m_methods.xShmMap = &WatchedFileSystem::refuseMapping;
@@ -307,6 +318,14 @@ private:
         return code == SQLITE_OK ? SQLITE_IOERR_SHMMAP : code;
     }
 
+    static int failPage(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
+    {
+        // Whole pages only: the opening reads the header's first bytes on its own.
+        if (offset == s_unreadableOffset && amount >= 512)
+            return SQLITE_IOERR_READ;
+        return s_read(file, buffer, amount, offset);
+    }
+
     // SQLite's busy handler sleeps here between its tries for a lock.
     static int sleep(sqlite3_vfs *vfs, int microseconds)
     {
@@ -316,6 +335,8 @@ private:
     }
 
     static inline int (*s_map)(sqlite3_file *, int, int, int, void volatile **) = nullptr;
+    static inline int (*s_read)(sqlite3_file *, void *, int, sqlite3_int64) = nullptr;
+    static inline std::atomic<qint64> s_unreadableOffset { -1 };
     Shortfall m_shortfall;
     bool m_registered = false;
     sqlite3_vfs *m_base = nullptr;
@@ -1470,14 +1491,30 @@ void TestServerDatabase::damagedPageIsAStoreFailure_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QJsonObject>("params");
+    // Whether reading the page fails (a failing disk), where SQLite undoes an open transaction
+    // itself, instead of its content being damaged.
+    QTest::addColumn<bool>("readFails");
     QTest::newRow("labels") << QStringLiteral("labels") << QStringLiteral("labels_getLabels")
-                            << QJsonObject { { QStringLiteral("isexp"), false } };
+                            << QJsonObject { { QStringLiteral("isexp"), false } } << false;
     QTest::newRow("cards") << QStringLiteral("cards") << QStringLiteral("cards_getCards")
-                           << QJsonObject { { QStringLiteral("limit"), 0 } };
+                           << QJsonObject { { QStringLiteral("limit"), 0 } } << false;
     QTest::newRow("one card") << QStringLiteral("cards") << QStringLiteral("cards_getCard")
-                              << QJsonObject { { QStringLiteral("id"), 150 } };
+                              << QJsonObject { { QStringLiteral("id"), 150 } } << false;
     QTest::newRow("scans") << QStringLiteral("scans") << QStringLiteral("exp_getLastExpList")
-                           << QJsonObject { { QStringLiteral("limit"), 0 } };
+                           << QJsonObject { { QStringLiteral("limit"), 0 } } << false;
+    // The person's card is looked for among the account's cards: the read cut short cannot tell
+    // whether it is there, and a card made on that, with the scan under it, may be a second one.
+    QTest::newRow("upload, the card looked for")
+        << QStringLiteral("cards") << QStringLiteral("exp_uploadExperiment")
+        << QJsonObject { { QStringLiteral("fieldsarray"),
+                           QJsonObject { { QStringLiteral("name"), QStringLiteral("card 151") },
+                                         { QStringLiteral("sex"), 0 },
+                                         { QStringLiteral("birthday"), QString() } } },
+                         { QStringLiteral("exptype"), 1 },
+                         { QStringLiteral("created"), 1700000000 },
+                         { QStringLiteral("expdata"), QStringLiteral("!expdatasplitter!1;2;3") },
+                         { QStringLiteral("cardid"), -1 } }
+        << true;
 }
 
 // A list whose reading of the store ends in an error part-way (a damaged page) is a failure of
@@ -1488,6 +1525,9 @@ void TestServerDatabase::damagedPageIsAStoreFailure()
     QFETCH(QString, table);
     QFETCH(QString, method);
     QFETCH(QJsonObject, params);
+    QFETCH(bool, readFails);
+    // Outlives the server, which reads through it.
+    std::unique_ptr<WatchedFileSystem> files;
     ServerFixture store;
     const QString path = storePath(store.dataDir());
     {
@@ -1526,7 +1566,11 @@ INSERT INTO scans(account, card, exptype, dt, comments, state)
                                 .constData())
                 > 2);
     }
-    {
+    if (readFails) {
+        WatchedFileSystem::setUnreadableOffset((page - 1) * pageSize);
+        files = std::make_unique<WatchedFileSystem>(WatchedFileSystem::Shortfall::PageUnreadable);
+        QVERIFY(files->isInstalled());
+    } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.seek((page - 1) * pageSize));
@@ -1547,6 +1591,43 @@ INSERT INTO scans(account, card, exptype, dt, comments, state)
                  .toString()
                  .contains(QLatin1String("the store could not be read")),
              QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
+    // Nothing was written on what was read: the highest ids are read along the tables' right edge,
+    // away from the damaged page.
+    ServerDatabase &db = store.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto highest = db.prepare("SELECT (SELECT max(id) FROM cards), (SELECT max(id) FROM scans)");
+    QVERIFY(highest->next());
+    QCOMPARE(highest->integer(0), 150);
+    QCOMPARE(highest->integer(1), 150);
+}
+
+// A read the store refuses to prepare (a table that is not as the server knows it) has read
+// nothing: the answer is the store's failure, not an empty list.
+void TestServerDatabase::unpreparedReadIsAStoreFailure()
+{
+    ServerFixture store;
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(store.start(options));
+    QVERIFY(store.addCard(QStringLiteral("Listed")) > 0);
+    ServerDatabase &db = store.server().core().db();
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("CREATE TEMP VIEW cards AS SELECT 1 AS unknown"));
+    }
+    const QJsonObject answer
+        = store.rpc(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } });
+    QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
+             QJsonDocument(answer).toJson(QJsonDocument::Compact).left(300).constData());
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("DROP VIEW temp.cards"));
+    }
+    QCOMPARE(store.result(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } })
+                 .toObject()
+                 .value(QStringLiteral("total"))
+                 .toInt(),
+             1);
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
