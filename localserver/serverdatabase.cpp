@@ -92,6 +92,16 @@ bool ServerDatabase::open(const QString &path, QString *error)
             *error = QString::fromUtf8(sqlite3_errmsg(m_db));
         return false;
     }
+    // SQLite opens a file it may not write (its mode, its owner, a file system mounted read-only)
+    // for reading alone and says so only at the first write: a server started on it would refuse
+    // every change. Told before the mode below is changed, which would hide the cause.
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        if (error)
+            *error = QStringLiteral("the store %1 can only be read here: the server needs to write it. Let "
+                                    "the user the server runs as write the file and its folder.")
+                         .arg(path);
+        return false;
+    }
     // The store holds password hashes: owner-only.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     sqlite3_busy_timeout(m_db, 5000);

@@ -45,6 +45,7 @@ private slots:
     void unpreparedReadIsAStoreFailure();
     void storeWithoutWriteAheadLogRefused_data();
     void storeWithoutWriteAheadLogRefused();
+    void storeThatCannotBeWrittenRefused();
     void demoAccountIsWhole_data();
     void demoAccountIsWhole();
     void demoPasswordFileFollowsTheAccount();
@@ -235,6 +236,8 @@ public:
         NoSharedMemory,
         SharedMemoryRefused,
         LogRefused,
+        // The store's own file is opened for reading alone, as where it may not be written.
+        StoreReadOnly,
         // Reading one page of the store's file fails (a failing disk).
         PageUnreadable
     };
@@ -278,6 +281,8 @@ private:
             file->pMethods = nullptr;
             return SQLITE_CANTOPEN;
         }
+        if (self.m_shortfall == Shortfall::StoreReadOnly && (flags & SQLITE_OPEN_MAIN_DB))
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
         const int code = self.m_base->xOpen(self.m_base, name, file, flags, outFlags);
         if (code == SQLITE_OK && file->pMethods && (flags & SQLITE_OPEN_MAIN_DB)
             && (self.m_shortfall == Shortfall::NoSharedMemory
@@ -1483,6 +1488,36 @@ void TestServerDatabase::demoPasswordFileCheckedAtEveryStart()
     QCOMPARE(shown, QString());
     QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     QVERIFY(signsIn(QStringLiteral("new-pass")));
+}
+
+// A store SQLite can open for reading alone refuses the start with that cause, and its file keeps
+// the mode that shows it; a server started on it would refuse every change with another reason.
+void TestServerDatabase::storeThatCannotBeWrittenRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = storePath(dir.path());
+    {
+        ServerDatabase earlier;
+        QString error;
+        QVERIFY2(earlier.open(path, &error), qPrintable(error));
+    }
+    const QFileDevice::Permissions mode
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, mode));
+    {
+        WatchedFileSystem files(WatchedFileSystem::Shortfall::StoreReadOnly);
+        QVERIFY(files.isInstalled());
+        ServerDatabase store;
+        QString error;
+        QVERIFY(!store.open(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("the store %1 can only be read here").arg(path)),
+                 qPrintable(error));
+    }
+    QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), mode);
+    ServerDatabase writable;
+    QString error;
+    QVERIFY2(writable.open(path, &error), qPrintable(error));
 }
 
 void TestServerDatabase::damagedPageIsAStoreFailure_data()
