@@ -427,6 +427,12 @@ bool ServerDatabase::failOpening()
         return false;
     if (causes.isEmpty() && !QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
         causes << QStringLiteral("its folder cannot be written");
+    // An error on the store's own file (a failing disk under its first page): the log has no part
+    // in it, and advice about the log would send the reader after the wrong file.
+    if (causes.isEmpty() && code == SQLITE_IOERR && !sharedMemoryRefused) {
+        m_failure = QStringLiteral("the store could not be read (%1)").arg(m_failure);
+        return false;
+    }
     if (causes.isEmpty() && sharedMemoryRefused)
         causes << QStringLiteral("the log's index %1 cannot be shared in memory here").arg(index);
     if (causes.isEmpty() && code == SQLITE_CANTOPEN && !offersSharedMemory())

@@ -46,6 +46,7 @@ private slots:
     void storeWithoutWriteAheadLogRefused_data();
     void storeWithoutWriteAheadLogRefused();
     void storeThatCannotBeWrittenRefused();
+    void unreadableStoreBlamesNoLog();
     void demoAccountIsWhole_data();
     void demoAccountIsWhole();
     void demoPasswordFileFollowsTheAccount();
@@ -1518,6 +1519,35 @@ void TestServerDatabase::storeThatCannotBeWrittenRefused()
     ServerDatabase writable;
     QString error;
     QVERIFY2(writable.open(path, &error), qPrintable(error));
+}
+
+// A store kept with the write-ahead log whose own first page cannot be read (a failing disk) is
+// refused as a store that could not be read, with SQLite's words: the log is not named.
+void TestServerDatabase::unreadableStoreBlamesNoLog()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = storePath(dir.path());
+    {
+        ServerDatabase earlier;
+        QString error;
+        QVERIFY2(earlier.open(path, &error), qPrintable(error));
+    }
+    {
+        // The first page is then read from the store's file, not from the log.
+        StoreConnection mover(path);
+        QVERIFY(mover.isOpen());
+        QCOMPARE(mover.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
+    }
+    WatchedFileSystem::setUnreadableOffset(0);
+    WatchedFileSystem files(WatchedFileSystem::Shortfall::PageUnreadable);
+    QVERIFY(files.isInstalled());
+    ServerDatabase store;
+    QString error;
+    QVERIFY(!store.open(path, &error));
+    QVERIFY2(error.startsWith(QLatin1String("the store could not be read (disk I/O error")),
+             qPrintable(error));
+    QVERIFY2(!error.contains(QLatin1String("log")), qPrintable(error));
 }
 
 void TestServerDatabase::damagedPageIsAStoreFailure_data()
