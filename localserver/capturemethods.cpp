@@ -266,8 +266,9 @@ int CaptureMethods::recalcFingers(RpcCall &call)
     QStringList calibrationKeys;
     for (FingerImage image : qAsConst(stored)) {
         image.finger = int(finger);
-        if (!ellipse.isEmpty())
-            image.ellipseText = ellipse;
+        // Without an ellipse each picture goes back to its own as posted, or to the fitting: the
+        // stored one may be the manual ellipse of an earlier recalculation.
+        image.ellipseText = ellipse.isEmpty() ? AddData::ellipse(image.adddata) : ellipse;
         QString calibrationKey;
         const FingerAnalysis analysis = analyseFinger(scan.chipId, image, &calibrationKey);
         if (analysis.failed || analysis.code == 4)

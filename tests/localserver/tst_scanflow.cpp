@@ -40,6 +40,8 @@ private slots:
     void recalculationIsOneStep();
     void failedReadStoresNothing_data();
     void failedReadStoresNothing();
+    void recalculationWithoutEllipse_data();
+    void recalculationWithoutEllipse();
     void failedAnalysisChangesNothing_data();
     void failedAnalysisChangesNothing();
     void recalculationKeepsChangesMadeMeanwhile_data();
@@ -713,6 +715,41 @@ void TestScanFlow::failedReadStoresNothing()
     QCOMPARE(f->result(method, params), QJsonValue(0));
     QCOMPARE(count("SELECT count(*) FROM cards"), cards);
     QCOMPARE(count("SELECT count(*) FROM scans"), request == QLatin1String("upload") ? scans + 1 : scans);
+}
+
+void TestScanFlow::recalculationWithoutEllipse_data()
+{
+    // What follows each picture's index in its posted data.
+    QTest::addColumn<QString>("posted");
+    QTest::newRow("posted without an ellipse") << QString();
+    QTest::newRow("posted with its own ellipse") << QStringLiteral(" ellipse{150|115|58|52|0.1}");
+}
+
+// "exp_recalcFingers" without an ellipse analyses each picture with its own ellipse as posted, or
+// with the fitting: a manual ellipse of an earlier recalculation is not kept.
+void TestScanFlow::recalculationWithoutEllipse()
+{
+    QFETCH(QString, posted);
+    const qint64 scan = start(f->addCard(QStringLiteral("Ellipse")), 8);
+    QVERIFY(scan > 0);
+    for (int index = 0; index < 3; ++index)
+        QCOMPARE(postFinger(scan, 8, 2, ServerFixture::fingerPng(index), QString::number(index) + posted)
+                     .value(QStringLiteral("errorcode"))
+                     .toInt(),
+                 0);
+    ServerDatabase &db = f->server().core().db();
+    const QStringList before = storedPictures(db, scan);
+    QCOMPARE(before.size(), 3);
+    auto recalc = [&](int finger, const QString &ellipse) {
+        return f->result(QStringLiteral("exp_recalcFingers"),
+                         { { QStringLiteral("expid"), scan },
+                           { QStringLiteral("fingernum"), finger },
+                           { QStringLiteral("ellipse"), ellipse } });
+    };
+    QCOMPARE(recalc(7, QStringLiteral("160.000000|120.000000|60.000000|50.000000|0.000000")), QJsonValue(0));
+    QCOMPARE(storedPictures(db, scan).filter(QStringLiteral("160.000000|120.000000")).size(), 3);
+    QCOMPARE(recalc(2, QString()), QJsonValue(0));
+    QCOMPARE(storedPictures(db, scan), before);
 }
 
 void TestScanFlow::failedAnalysisChangesNothing_data()
