@@ -1667,14 +1667,17 @@ INSERT INTO scans(account, card, exptype, dt, comments, state)
 }
 
 // A read the store refuses to prepare (a table that is not as the server knows it) has read
-// nothing: the answer is the store's failure, not an empty list.
+// nothing: the answer is the store's failure, not an empty list. A request whose write stands is
+// answered with what it did, though a statement after it failed: the client would take the store's
+// failure for no answer and make the scan again.
 void TestServerDatabase::unpreparedReadIsAStoreFailure()
 {
     ServerFixture store;
     ServerOptions options;
     options.createDemo = false;
     QVERIFY(store.start(options));
-    QVERIFY(store.addCard(QStringLiteral("Listed")) > 0);
+    const qint64 card = store.addCard(QStringLiteral("Listed"));
+    QVERIFY(card > 0);
     ServerDatabase &db = store.server().core().db();
     {
         std::lock_guard<std::recursive_mutex> lock(db.mutex());
@@ -1693,6 +1696,24 @@ void TestServerDatabase::unpreparedReadIsAStoreFailure()
                  .value(QStringLiteral("total"))
                  .toInt(),
              1);
+
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("CREATE TEMP VIEW devices AS SELECT 1 AS unknown"));
+    }
+    const QJsonObject started = store.rpc(QStringLiteral("exp_startExperiment"),
+                                          { { QStringLiteral("cardid"), card },
+                                            { QStringLiteral("exptype"), 8 },
+                                            { QStringLiteral("chipid"), QStringLiteral("CHIP1") } });
+    const QJsonObject result = started.value(QStringLiteral("result")).toObject();
+    QVERIFY2(result.value(QStringLiteral("errorcode")) == QJsonValue(0),
+             QJsonDocument(started).toJson(QJsonDocument::Compact).constData());
+    const qint64 scan = qint64(result.value(QStringLiteral("retid")).toDouble());
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto made = db.prepare("SELECT count(*) FROM scans WHERE id = ? AND card = ?");
+    made->bind(1, scan).bind(2, card);
+    QVERIFY(made->next());
+    QCOMPARE(made->integer(0), 1);
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
