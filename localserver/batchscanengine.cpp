@@ -32,7 +32,12 @@ TCalibrationData toBatch(const ScanCalibration &calibration)
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    // QFile keeps a small file in its buffer: a full disk shows only when the buffer is written
+    // out, and a file cut short there would read as an unreadable picture.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
 }
 
 QByteArray readFile(const QString &path)

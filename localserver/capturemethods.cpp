@@ -127,8 +127,17 @@ QJsonObject CaptureMethods::startExperiment(RpcCall &call)
 FingerAnalysis CaptureMethods::analyseFinger(const QString &chipId, const FingerImage &image,
                                              QString *calibrationKey)
 {
-    const ScanCalibration calibration = m_core.calibrationFor(chipId, AddData::deviceType(image.adddata));
+    bool read = false;
+    const ScanCalibration calibration
+        = m_core.calibrationFor(chipId, AddData::deviceType(image.adddata), &read);
     *calibrationKey = calibration.key();
+    if (!read) {
+        // Analysed under the defaults, the picture would be stored as judged under a calibration
+        // the chip may not have.
+        FingerAnalysis unread;
+        unread.failed = true;
+        return unread;
+    }
     return m_core.engine().analyseFinger(image, calibration);
 }
 
@@ -257,8 +266,9 @@ int CaptureMethods::recalcFingers(RpcCall &call)
     QStringList calibrationKeys;
     for (FingerImage image : qAsConst(stored)) {
         image.finger = int(finger);
-        if (!ellipse.isEmpty())
-            image.ellipseText = ellipse;
+        // Without an ellipse each picture goes back to its own as posted, or to the fitting: the
+        // stored one may be the manual ellipse of an earlier recalculation.
+        image.ellipseText = ellipse.isEmpty() ? AddData::ellipse(image.adddata) : ellipse;
         QString calibrationKey;
         const FingerAnalysis analysis = analyseFinger(scan.chipId, image, &calibrationKey);
         if (analysis.failed || analysis.code == 4)
@@ -335,7 +345,11 @@ int CaptureMethods::calculate(qint64 scanId)
         return 5;
 
     QString result;
-    const bool ok = calculateResult(exptype, chipId, images, nodes, &result);
+    bool read = false;
+    const bool ok = calculateResult(exptype, chipId, images, nodes, &result, &read);
+    // A calibration that could not be read says nothing of the scan: it stays as it was.
+    if (!read)
+        return 5;
     auto update = m_core.db().prepare("UPDATE scans SET state = ?, result = ?, modified = ? WHERE id = ?");
     update->bind(1, ok ? kStateCalculated : kStateFailed).bind(3, ServerCore::now()).bind(4, scanId);
     if (ok)
@@ -355,8 +369,11 @@ bool CaptureMethods::prepareFullScan(const QString &chipId, const QVector<Finger
     QVector<ScanNode> nodes;
     QSet<int> fingers;
     for (const FingerImage &posted : images) {
+        bool read = false;
         const ScanCalibration calibration
-            = m_core.calibrationFor(chipId, AddData::deviceType(posted.adddata));
+            = m_core.calibrationFor(chipId, AddData::deviceType(posted.adddata), &read);
+        if (!read)
+            return false;
         const FingerAnalysis analysis = m_core.engine().analyseFinger(posted, calibration);
         if (analysis.code == 4)
             continue;
@@ -374,8 +391,9 @@ bool CaptureMethods::prepareFullScan(const QString &chipId, const QVector<Finger
         fingers.insert(image.finger);
         scan->calibrationKeys.append(calibration.key());
     }
+    bool read = false;
     return isComplete(2, fingers, scan->images.size())
-        && calculateResult(2, chipId, scan->images, nodes, &scan->result);
+        && calculateResult(2, chipId, scan->images, nodes, &scan->result, &read);
 }
 
 bool CaptureMethods::isComplete(int exptype, const QSet<int> &fingers, int count)
@@ -388,10 +406,12 @@ bool CaptureMethods::isComplete(int exptype, const QSet<int> &fingers, int count
 }
 
 bool CaptureMethods::calculateResult(int exptype, const QString &chipId, const QVector<FingerImage> &images,
-                                     const QVector<ScanNode> &nodes, QString *xml)
+                                     const QVector<ScanNode> &nodes, QString *xml, bool *read)
 {
     const ScanCalibration calibration
-        = m_core.calibrationFor(chipId, AddData::deviceType(images.first().adddata));
+        = m_core.calibrationFor(chipId, AddData::deviceType(images.first().adddata), read);
+    if (!*read)
+        return false;
     ScanNode section;
     QString error;
     if (!m_core.engine().calculate(exptype, images, nodes, calibration, &section, &error))
@@ -497,8 +517,10 @@ int CaptureMethods::uploadExperiment(RpcCall &call)
 
     std::lock_guard<std::recursive_mutex> lock(m_core.db().mutex());
     ServerDatabase::Transaction transaction(m_core.db());
+    // 5 would tell the client its data is wrong, and it would give up on a scan the store only
+    // could not take now: the store's failure keeps the scan with the client for a later upload.
     if (!transaction.begun())
-        return 5;
+        throw RpcError { -32603, QStringLiteral("Internal error: the store is busy") };
     const qint64 card = cardForUpload(call, fields);
     if (card < 0)
         return int(-card);

@@ -58,9 +58,10 @@ private:
     // calculated: all ten fingers of a full scan, the two of a quick one, any for a single finger.
     static bool isComplete(int exptype, const QSet<int> &fingers, int count);
     // The scan's results calculated with the calibration of its first image's device, as the
-    // "result" node's XML; false when the calculation failed (`xml` untouched).
+    // "result" node's XML; false when the calculation failed (`xml` untouched). `read` false when
+    // the calibration could not be read, and nothing was calculated.
     bool calculateResult(int exptype, const QString &chipId, const QVector<FingerImage> &images,
-                         const QVector<ScanNode> &nodes, QString *xml);
+                         const QVector<ScanNode> &nodes, QString *xml, bool *read);
 
     QJsonObject startExperiment(RpcCall &call);
     QJsonObject postNewFinger(RpcCall &call);

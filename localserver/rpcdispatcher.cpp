@@ -111,6 +111,7 @@ RpcDispatcher::Outcome RpcDispatcher::handle(const QByteArray &body)
         result = refusal(it->convention, auth.code);
     } else {
         const int failedReads = SqlStatement::failedReads();
+        const int storedWrites = SqlStatement::storedWrites();
         std::optional<RpcError> error;
         try {
             RpcCall call(params, auth);
@@ -126,8 +127,10 @@ RpcDispatcher::Outcome RpcDispatcher::handle(const QByteArray &body)
         }
         // A read of the store that ended in an error (a damaged page, a failing disk) left the
         // method with part of what it read: a list cut short, a row taken for one not there. What
-        // it answered rests on that, so the answer is the store's failure.
-        if (SqlStatement::failedReads() != failedReads)
+        // it answered rests on that, so the answer is the store's failure. Only where nothing it
+        // wrote stands: the client takes that answer for none and sends the request again, which
+        // would do twice what stands; a transaction whose read failed commits nothing.
+        if (SqlStatement::failedReads() != failedReads && SqlStatement::storedWrites() == storedWrites)
             error = RpcError { -32603, QStringLiteral("Internal error: the store could not be read") };
         if (error) {
             outcome.body = errorResponse(id, error->code, error->message);

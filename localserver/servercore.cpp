@@ -67,7 +67,7 @@ bool ServerCore::ownsScan(qint64 account, qint64 scanId)
     return st->next();
 }
 
-ScanCalibration ServerCore::calibrationFor(const QString &chipId, const QString &deviceType)
+ScanCalibration ServerCore::calibrationFor(const QString &chipId, const QString &deviceType, bool *read)
 {
     ScanCalibration calibration;
     calibration.deviceType = deviceType;
@@ -81,6 +81,7 @@ ScanCalibration ServerCore::calibrationFor(const QString &chipId, const QString 
         calibration.deviceType = st->text(2);
         calibration.testObjectArea = st->real(3);
     }
+    *read = st->ok();
     return calibration;
 }
 

@@ -39,7 +39,9 @@ public:
     bool ownsLabel(qint64 account, qint64 labelId, bool isexp);
     bool ownsScan(qint64 account, qint64 scanId);
 
-    ScanCalibration calibrationFor(const QString &chipId, const QString &deviceType);
+    // The chip's latest calibration, or the defaults where it has none; `read` false when the
+    // store could not be read (the defaults then stand for what is unknown, not for none).
+    ScanCalibration calibrationFor(const QString &chipId, const QString &deviceType, bool *read);
     // Device statistics: marks the chip as seen and adds to its counters.
     void touchDevice(const QString &chipId, int expDelta, int scanDelta, bool started, bool calibrated);
 

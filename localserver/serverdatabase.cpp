@@ -92,6 +92,16 @@ bool ServerDatabase::open(const QString &path, QString *error)
             *error = QString::fromUtf8(sqlite3_errmsg(m_db));
         return false;
     }
+    // SQLite opens a file it may not write (its mode, its owner, a file system mounted read-only)
+    // for reading alone and says so only at the first write: a server started on it would refuse
+    // every change. Told before the mode below is changed, which would hide the cause.
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        if (error)
+            *error = QStringLiteral("the store %1 can only be read here: the server needs to write it. Let "
+                                    "the user the server runs as write the file and its folder.")
+                         .arg(path);
+        return false;
+    }
     // The store holds password hashes: owner-only.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     sqlite3_busy_timeout(m_db, 5000);
@@ -417,6 +427,12 @@ bool ServerDatabase::failOpening()
         return false;
     if (causes.isEmpty() && !QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
         causes << QStringLiteral("its folder cannot be written");
+    // An error on the store's own file (a failing disk under its first page): the log has no part
+    // in it, and advice about the log would send the reader after the wrong file.
+    if (causes.isEmpty() && code == SQLITE_IOERR && !sharedMemoryRefused) {
+        m_failure = QStringLiteral("the store could not be read (%1)").arg(m_failure);
+        return false;
+    }
     if (causes.isEmpty() && sharedMemoryRefused)
         causes << QStringLiteral("the log's index %1 cannot be shared in memory here").arg(index);
     if (causes.isEmpty() && code == SQLITE_CANTOPEN && !offersSharedMemory())
@@ -515,7 +531,7 @@ bool ServerDatabase::seedSequence(const QString &table)
 
 std::unique_ptr<SqlStatement> ServerDatabase::prepare(const char *sql)
 {
-    return std::make_unique<SqlStatement>(m_db, sql, &m_lastError);
+    return std::make_unique<SqlStatement>(m_db, sql, &m_lastError, &m_transaction);
 }
 
 bool ServerDatabase::exec(const char *sql)
@@ -559,12 +575,15 @@ ServerDatabase::Transaction::Transaction(ServerDatabase &db)
     // Another connection may hold the write lock past the busy time-out: then there is no
     // transaction, and nothing may be undone or committed in its name.
     m_begun = m_db.exec("BEGIN IMMEDIATE");
+    m_db.m_transaction = TransactionState { m_begun, false };
 }
 
 ServerDatabase::Transaction::~Transaction()
 {
     if (m_begun && !m_done)
         m_db.rollback();
+    if (m_begun)
+        m_db.m_transaction = TransactionState {};
 }
 
 bool ServerDatabase::Transaction::commit()
@@ -572,6 +591,13 @@ bool ServerDatabase::Transaction::commit()
     if (!m_begun || m_done)
         return false;
     m_done = true;
+    const bool failed = m_db.m_transaction.failed;
+    m_db.m_transaction = TransactionState {};
+    // A read in it failed: what it wrote may rest on a part read (a row taken for one not there).
+    if (failed) {
+        m_db.rollback();
+        return false;
+    }
     // SQLite undid it already (a full disk, an I/O error): the error that did so stands, and a
     // COMMIT would only add "no transaction is active".
     if (!m_db.inTransaction())
@@ -581,5 +607,7 @@ bool ServerDatabase::Transaction::commit()
     // every later BEGIN on the connection would fail until a restart.
     if (!committed)
         m_db.rollback();
+    else
+        SqlStatement::noteStoredWrite();
     return committed;
 }

@@ -37,7 +37,7 @@ public:
     // Groups the writes of one request; rolled back unless commit() succeeded (a failed commit
     // is rolled back at once). When it could not begin (the write lock held elsewhere past the
     // busy time-out) it commits and undoes nothing: commit() fails, and the writes must not be
-    // made.
+    // made. Once a read in it failed or SQLite undid it, no later write runs and commit() fails.
     class Transaction
     {
     public:
@@ -87,5 +87,6 @@ private:
     QString m_lastError;
     // What a start did, told once its transaction is committed: a refused start did nothing.
     QStringList m_done;
+    TransactionState m_transaction;
     std::recursive_mutex m_mutex;
 };

@@ -7,12 +7,14 @@
 namespace {
 
 thread_local int t_failedReads = 0;
+thread_local int t_storedWrites = 0;
 
 } // namespace
 
-SqlStatement::SqlStatement(sqlite3 *db, const char *sql, QString *lastError)
+SqlStatement::SqlStatement(sqlite3 *db, const char *sql, QString *lastError, TransactionState *transaction)
     : m_db(db)
     , m_lastError(lastError)
+    , m_transaction(transaction)
 {
     if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
         qWarning() << "SQL prepare failed:" << sqlite3_errmsg(db);
@@ -20,6 +22,11 @@ SqlStatement::SqlStatement(sqlite3 *db, const char *sql, QString *lastError)
             *m_lastError = QString::fromUtf8(sqlite3_errmsg(db));
         m_stmt = nullptr;
         m_ok = false;
+        // Whatever it was to read is as unknown as after a read that failed part-way; and a
+        // caller that goes on as after "no rows" must not write on that.
+        ++t_failedReads;
+        if (m_transaction && m_transaction->open)
+            m_transaction->failed = true;
     }
 }
 
@@ -69,6 +76,19 @@ bool SqlStatement::next()
 {
     if (!m_stmt)
         return false;
+    const bool reads = sqlite3_stmt_readonly(m_stmt);
+    const bool inTransaction = m_transaction && m_transaction->open;
+    if (!reads && inTransaction && (m_transaction->failed || sqlite3_get_autocommit(m_db))) {
+        // SQLite undid the transaction (an I/O error, a full disk), or a read in it failed: this
+        // write would stand alone, or rest on what could not be read.
+        const QString message = QStringLiteral("the transaction failed before this write");
+        qWarning() << "SQL step refused:" << message;
+        if (m_lastError)
+            *m_lastError = message;
+        m_transaction->failed = true;
+        m_ok = false;
+        return false;
+    }
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -77,8 +97,12 @@ bool SqlStatement::next()
         if (m_lastError)
             *m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
         m_ok = false;
-        if (sqlite3_stmt_readonly(m_stmt))
+        if (reads)
             ++t_failedReads;
+        if (inTransaction && (reads || sqlite3_get_autocommit(m_db)))
+            m_transaction->failed = true;
+    } else if (!reads && sqlite3_get_autocommit(m_db) && sqlite3_changes(m_db) > 0) {
+        ++t_storedWrites;
     }
     return false;
 }
@@ -86,6 +110,16 @@ bool SqlStatement::next()
 int SqlStatement::failedReads()
 {
     return t_failedReads;
+}
+
+int SqlStatement::storedWrites()
+{
+    return t_storedWrites;
+}
+
+void SqlStatement::noteStoredWrite()
+{
+    ++t_storedWrites;
 }
 
 bool SqlStatement::exec()

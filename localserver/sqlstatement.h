@@ -6,12 +6,23 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The open transaction of a connection as its statements see it.
+struct TransactionState
+{
+    bool open = false;
+    // A read failed, or SQLite undid the transaction itself: what is written after that would
+    // rest on a part read or stand alone, so no later write runs and the commit is refused.
+    bool failed = false;
+};
+
 // One prepared SQLite statement. Values are always bound, never pasted into the SQL text.
 class SqlStatement
 {
 public:
-    // `lastError`, when given, takes the message of every failure of this statement.
-    SqlStatement(sqlite3 *db, const char *sql, QString *lastError = nullptr);
+    // `lastError`, when given, takes the message of every failure of this statement; `transaction`,
+    // when given, is marked failed by a failed read and keeps writes out once it failed.
+    SqlStatement(sqlite3 *db, const char *sql, QString *lastError = nullptr,
+                 TransactionState *transaction = nullptr);
     ~SqlStatement();
     SqlStatement(const SqlStatement &) = delete;
     SqlStatement &operator=(const SqlStatement &) = delete;
@@ -34,6 +45,10 @@ public:
     // on the calling thread so far: a caller that compares two counts learns whether what it read
     // in between is whole.
     static int failedReads();
+    // How many writes took effect on the calling thread so far: each committed transaction, and
+    // each statement that changed the store outside one.
+    static int storedWrites();
+    static void noteStoredWrite();
 
     qint64 integer(int column) const;
     double real(int column) const;
@@ -45,5 +60,6 @@ private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt = nullptr;
     QString *m_lastError;
+    TransactionState *m_transaction;
     bool m_ok = true;
 };

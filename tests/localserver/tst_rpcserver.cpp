@@ -545,7 +545,10 @@ void TestRpcServer::deviceAndCalibration()
     QJsonObject broken = calibration;
     broken.insert(QStringLiteral("calvalue"), QStringLiteral("abc"));
     QCOMPARE(f->result(QStringLiteral("cal_setCalibration"), broken), QJsonValue(5));
-    const ScanCalibration stored = f->server().core().calibrationFor(QStringLiteral("CHIP7"), QString());
+    bool read = false;
+    const ScanCalibration stored
+        = f->server().core().calibrationFor(QStringLiteral("CHIP7"), QString(), &read);
+    QVERIFY(read);
     QCOMPARE(stored.midIntensity, 120.5);
     QCOMPARE(stored.deviceType, QStringLiteral("LUMETRA3"));
     info = f->result(QStringLiteral("dev_getDeviceInfo"),
@@ -1085,9 +1088,13 @@ void releaseWhenRefused(QtMsgType type, const QMessageLogContext &context, const
 
 void TestRpcServer::writesOnlyInTheirTransaction_data()
 {
+    // The refusal: a method's failure code, or the server's fault where the method's codes would
+    // blame the request (an upload's 5 tells the client its scan data is wrong).
     QTest::addColumn<QString>("method");
-    QTest::newRow("delete a card") << QStringLiteral("cards_deleteCard");
-    QTest::newRow("delete a scan") << QStringLiteral("exp_deleteExp");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("delete a card") << QStringLiteral("cards_deleteCard") << 5;
+    QTest::newRow("delete a scan") << QStringLiteral("exp_deleteExp") << 5;
+    QTest::newRow("upload a scan") << QStringLiteral("exp_uploadExperiment") << -32603;
 }
 
 // Another connection holds the write lock past the busy time-out, and lets it go just after the
@@ -1096,6 +1103,7 @@ void TestRpcServer::writesOnlyInTheirTransaction_data()
 void TestRpcServer::writesOnlyInTheirTransaction()
 {
     QFETCH(QString, method);
+    QFETCH(int, refusal);
     const qint64 card = f->addCard(QStringLiteral("Held Lock"));
     QVERIFY(card > 0);
     StoredScan stored;
@@ -1114,10 +1122,21 @@ void TestRpcServer::writesOnlyInTheirTransaction()
     g_releaseWhenRefused = holder;
     g_previousHandler = qInstallMessageHandler(releaseWhenRefused);
 
-    const QJsonObject params = method == QLatin1String("cards_deleteCard")
-        ? QJsonObject { { QStringLiteral("id"), card } }
-        : QJsonObject { { QStringLiteral("expid"), scan } };
-    QCOMPARE(f->result(method, params), QJsonValue(5));
+    QJsonObject params { { QStringLiteral("expid"), scan } };
+    if (method == QLatin1String("cards_deleteCard"))
+        params = QJsonObject { { QStringLiteral("id"), card } };
+    if (method == QLatin1String("exp_uploadExperiment"))
+        params = QJsonObject { { QStringLiteral("cardid"), card },
+                               { QStringLiteral("exptype"), 1 },
+                               { QStringLiteral("created"), 1600000000 },
+                               { QStringLiteral("expdata"), QStringLiteral("!expdatasplitter!1;2;3") } };
+    if (refusal > 0) {
+        QCOMPARE(f->result(method, params), QJsonValue(refusal));
+    } else {
+        const QJsonObject answer = f->rpc(method, params);
+        QVERIFY2(ServerFixture::rpcErrorCode(answer) == refusal,
+                 QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
+    }
     QVERIFY2(!g_releaseWhenRefused, "the server never waited for the lock");
 
     auto count = [&](const char *sql, qint64 id) {
@@ -1129,6 +1148,7 @@ void TestRpcServer::writesOnlyInTheirTransaction()
     };
     QCOMPARE(count("SELECT count(*) FROM cards WHERE id = ?", card), 1);
     QCOMPARE(count("SELECT count(*) FROM scans WHERE id = ?", scan), 1);
+    QCOMPARE(count("SELECT count(*) FROM scans WHERE card = ?", card), 1);
     // With the store free the same request goes through.
     QCOMPARE(f->result(method, params), QJsonValue(0));
 }

@@ -20,6 +20,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
+
+#include <sys/resource.h>
 
 // Scans end to end over HTTP: capture (start, fingers, calculation), the downloadable file,
 // lists and their filters, edits, sending, and uploads of offline scans.
@@ -35,6 +38,10 @@ private slots:
     void oneFinger();
     void recalculationIsOneStep_data();
     void recalculationIsOneStep();
+    void failedReadStoresNothing_data();
+    void failedReadStoresNothing();
+    void recalculationWithoutEllipse_data();
+    void recalculationWithoutEllipse();
     void failedAnalysisChangesNothing_data();
     void failedAnalysisChangesNothing();
     void recalculationKeepsChangesMadeMeanwhile_data();
@@ -606,6 +613,145 @@ void TestScanFlow::recalculationIsOneStep()
              QJsonValue(0));
 }
 
+void TestScanFlow::failedReadStoresNothing_data()
+{
+    // The table whose reading fails (a view in its place that ends in an error, as a damaged page
+    // does), and the request that reads it on the way to its writes.
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("request");
+    QTest::newRow("upload, the calibration cannot be read")
+        << QStringLiteral("calibrations") << QStringLiteral("upload");
+    QTest::newRow("calculation, the calibration cannot be read")
+        << QStringLiteral("calibrations") << QStringLiteral("calculate");
+    QTest::newRow("recalculation, the calibration cannot be read")
+        << QStringLiteral("calibrations") << QStringLiteral("recalc");
+}
+
+// A read of the calibration that fails on the way to a request's writes leaves the store as it was
+// and is answered as the store's failure: nothing rests on the default calibration in place of the
+// chip's, and the client's repeat of the request stores it once.
+void TestScanFlow::failedReadStoresNothing()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, request);
+    ServerDatabase &db = f->server().core().db();
+    auto count = [&](const char *sql) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare(sql);
+        return st->next() ? st->integer(0) : -1;
+    };
+    auto stored = [&](qint64 scan) {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("SELECT state, ifnull(result, '') FROM scans WHERE id = ?");
+        st->bind(1, scan);
+        return st->next() ? QStringLiteral("%1 %2").arg(st->integer(0)).arg(st->text(1)) : QString();
+    };
+    QVERIFY(f->addCard(QStringLiteral("Offline Person"), 1, QStringLiteral("1970-01-31")) > 0);
+    qint64 scan = 0;
+    QJsonObject params;
+    QString method;
+    if (request == QLatin1String("upload")) {
+        QList<int> ten;
+        for (int i = 0; i < 10; ++i)
+            ten << i;
+        method = QStringLiteral("exp_uploadExperiment");
+        params = obj({ { QStringLiteral("fieldsarray"),
+                         obj({ { QStringLiteral("name"), QStringLiteral("Offline Person") },
+                               { QStringLiteral("sex"), 1 },
+                               { QStringLiteral("birthday"), QStringLiteral("1970-01-31") } }) },
+                       { QStringLiteral("exptype"), 2 },
+                       { QStringLiteral("comments"), QString() },
+                       { QStringLiteral("chipid"), QStringLiteral("CHIP1") },
+                       { QStringLiteral("created"), 1700000000 },
+                       { QStringLiteral("explength"), 0 },
+                       { QStringLiteral("expdata"), offlineRecords(ten) },
+                       { QStringLiteral("cardid"), -1 } });
+    } else if (request == QLatin1String("calculate")) {
+        scan = start(f->addCard(QStringLiteral("Calculated")), 2);
+        for (int finger = 0; finger < 10; ++finger)
+            QCOMPARE(postFinger(scan, 2, finger, ServerFixture::fingerPng(finger))
+                         .value(QStringLiteral("errorcode"))
+                         .toInt(),
+                     0);
+        method = QStringLiteral("exp_calcExp");
+        params = obj({ { QStringLiteral("expid"), scan } });
+    } else {
+        scan = oneFingerScanOf(QStringLiteral("Recalculated"), 3);
+        method = QStringLiteral("exp_recalcFingers");
+        params = obj({ { QStringLiteral("expid"), scan },
+                       { QStringLiteral("fingernum"), 7 },
+                       { QStringLiteral("ellipse"), QString() } });
+    }
+    QVERIFY(scan >= 0);
+    const QStringList pictures = storedPictures(db, scan);
+    const QString scanBefore = stored(scan);
+    const qint64 scans = count("SELECT count(*) FROM scans");
+    const qint64 images = count("SELECT count(*) FROM images");
+    const qint64 cards = count("SELECT count(*) FROM cards");
+
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        // abs() of the smallest integer fails the statement that reads the view.
+        QVERIFY(db.exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%1 "
+                                       "WHERE abs((-9223372036854775807) - 1) > 0")
+                            .arg(table)
+                            .toUtf8()
+                            .constData()));
+    }
+    const QJsonObject answer = f->rpc(method, params);
+    QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
+             QJsonDocument(answer).toJson(QJsonDocument::Compact).left(300).constData());
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec(QStringLiteral("DROP VIEW temp.%1").arg(table).toUtf8().constData()));
+    }
+    QCOMPARE(count("SELECT count(*) FROM scans"), scans);
+    QCOMPARE(count("SELECT count(*) FROM images"), images);
+    QCOMPARE(count("SELECT count(*) FROM cards"), cards);
+    QCOMPARE(stored(scan), scanBefore);
+    QCOMPARE(storedPictures(db, scan), pictures);
+
+    // Sent again with the store whole, the request is done once.
+    QCOMPARE(f->result(method, params), QJsonValue(0));
+    QCOMPARE(count("SELECT count(*) FROM cards"), cards);
+    QCOMPARE(count("SELECT count(*) FROM scans"), request == QLatin1String("upload") ? scans + 1 : scans);
+}
+
+void TestScanFlow::recalculationWithoutEllipse_data()
+{
+    // What follows each picture's index in its posted data.
+    QTest::addColumn<QString>("posted");
+    QTest::newRow("posted without an ellipse") << QString();
+    QTest::newRow("posted with its own ellipse") << QStringLiteral(" ellipse{150|115|58|52|0.1}");
+}
+
+// "exp_recalcFingers" without an ellipse analyses each picture with its own ellipse as posted, or
+// with the fitting: a manual ellipse of an earlier recalculation is not kept.
+void TestScanFlow::recalculationWithoutEllipse()
+{
+    QFETCH(QString, posted);
+    const qint64 scan = start(f->addCard(QStringLiteral("Ellipse")), 8);
+    QVERIFY(scan > 0);
+    for (int index = 0; index < 3; ++index)
+        QCOMPARE(postFinger(scan, 8, 2, ServerFixture::fingerPng(index), QString::number(index) + posted)
+                     .value(QStringLiteral("errorcode"))
+                     .toInt(),
+                 0);
+    ServerDatabase &db = f->server().core().db();
+    const QStringList before = storedPictures(db, scan);
+    QCOMPARE(before.size(), 3);
+    auto recalc = [&](int finger, const QString &ellipse) {
+        return f->result(QStringLiteral("exp_recalcFingers"),
+                         { { QStringLiteral("expid"), scan },
+                           { QStringLiteral("fingernum"), finger },
+                           { QStringLiteral("ellipse"), ellipse } });
+    };
+    QCOMPARE(recalc(7, QStringLiteral("160.000000|120.000000|60.000000|50.000000|0.000000")), QJsonValue(0));
+    QCOMPARE(storedPictures(db, scan).filter(QStringLiteral("160.000000|120.000000")).size(), 3);
+    QCOMPARE(recalc(2, QString()), QJsonValue(0));
+    QCOMPARE(storedPictures(db, scan), before);
+}
+
 void TestScanFlow::failedAnalysisChangesNothing_data()
 {
     // What keeps the analysis from judging a picture: a stored picture it cannot read, or a work
@@ -617,6 +763,9 @@ void TestScanFlow::failedAnalysisChangesNothing_data()
     QTest::newRow("recalculation, a stored picture unreadable") << unreadable << QStringLiteral("recalc");
     QTest::newRow("recalculation, no work folder") << noFolder << QStringLiteral("recalc");
     QTest::newRow("picture posted again, no work folder") << noFolder << QStringLiteral("post");
+    // The picture the analysis reads is cut short where the disk is full.
+    QTest::newRow("picture posted again, the disk full")
+        << QStringLiteral("full disk") << QStringLiteral("post");
 }
 
 // A picture the analysis cannot judge never costs the scan its pictures. A recalculation that
@@ -644,7 +793,21 @@ void TestScanFlow::failedAnalysisChangesNothing()
         auto st = db.prepare("UPDATE images SET png = ? WHERE scan = ? AND slot = 2");
         return st->bind(1, png).bind(2, scan).exec() && db.changes() == 1;
     };
-    if (failure == QLatin1String("unreadable picture")) {
+    // A file may grow no further than a little way into the picture: its writes past that fail as
+    // on a full disk.
+    rlimit fileSize {};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &fileSize) == 0);
+    auto restoreFileSize = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        signal(SIGXFSZ, SIG_DFL);
+    });
+    if (failure == QLatin1String("full disk")) {
+        QVERIFY(ServerFixture::fingerPng(9).size() > 2048);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = fileSize;
+        small.rlim_cur = 1024;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    } else if (failure == QLatin1String("unreadable picture")) {
         std::lock_guard<std::recursive_mutex> lock(db.mutex());
         auto st = db.prepare("SELECT png FROM images WHERE scan = ? AND slot = 2");
         st->bind(1, scan);
@@ -677,6 +840,9 @@ void TestScanFlow::failedAnalysisChangesNothing()
         QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
                  QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
     }
+    restoreFileSize.dismiss();
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    signal(SIGXFSZ, SIG_DFL);
     QCOMPARE(storedPictures(db, scan), before);
 
     restoreTemporary.dismiss();

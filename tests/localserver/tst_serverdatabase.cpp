@@ -42,8 +42,11 @@ private slots:
     void failedCommitIsUndone();
     void damagedPageIsAStoreFailure_data();
     void damagedPageIsAStoreFailure();
+    void unpreparedReadIsAStoreFailure();
     void storeWithoutWriteAheadLogRefused_data();
     void storeWithoutWriteAheadLogRefused();
+    void storeThatCannotBeWrittenRefused();
+    void unreadableStoreBlamesNoLog();
     void demoAccountIsWhole_data();
     void demoAccountIsWhole();
     void demoPasswordFileFollowsTheAccount();
@@ -233,7 +236,11 @@ public:
         None,
         NoSharedMemory,
         SharedMemoryRefused,
-        LogRefused
+        LogRefused,
+        // The store's own file is opened for reading alone, as where it may not be written.
+        StoreReadOnly,
+        // Reading one page of the store's file fails (a failing disk).
+        PageUnreadable
     };
 
     explicit WatchedFileSystem(Shortfall shortfall = Shortfall::None)
@@ -259,6 +266,8 @@ public:
 
     bool isInstalled() const { return m_registered; }
     int waits() const { return m_waits.load(); }
+    // For PageUnreadable: where the page starts in the file.
+    static void setUnreadableOffset(qint64 offset) { s_unreadableOffset = offset; }
 
 private:
     static WatchedFileSystem &of(sqlite3_vfs *vfs)
@@ -273,14 +282,22 @@ private:
             file->pMethods = nullptr;
             return SQLITE_CANTOPEN;
         }
+        if (self.m_shortfall == Shortfall::StoreReadOnly && (flags & SQLITE_OPEN_MAIN_DB))
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
         const int code = self.m_base->xOpen(self.m_base, name, file, flags, outFlags);
         if (code == SQLITE_OK && file->pMethods && (flags & SQLITE_OPEN_MAIN_DB)
             && (self.m_shortfall == Shortfall::NoSharedMemory
-                || self.m_shortfall == Shortfall::SharedMemoryRefused)) {
+                || self.m_shortfall == Shortfall::SharedMemoryRefused
+                || self.m_shortfall == Shortfall::PageUnreadable)) {
             // The log's index is shared through the store's own file (the log and the journals have
             // methods of their own); every store has the same ones.
             std::call_once(self.m_methodsMade, [&] {
                 self.m_methods = *file->pMethods;
+                if (self.m_shortfall == Shortfall::PageUnreadable) {
+                    s_read = self.m_methods.xRead;
+                    self.m_methods.xRead = &WatchedFileSystem::failPage;
+                    return;
+                }
                 if (self.m_shortfall == Shortfall::SharedMemoryRefused) {
                     s_map = self.m_methods.xShmMap;
                     self.m_methods.xShmMap = &WatchedFileSystem::refuseMapping;
@@ -307,6 +324,14 @@ private:
         return code == SQLITE_OK ? SQLITE_IOERR_SHMMAP : code;
     }
 
+    static int failPage(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
+    {
+        // Whole pages only: the opening reads the header's first bytes on its own.
+        if (offset == s_unreadableOffset && amount >= 512)
+            return SQLITE_IOERR_READ;
+        return s_read(file, buffer, amount, offset);
+    }
+
     // SQLite's busy handler sleeps here between its tries for a lock.
     static int sleep(sqlite3_vfs *vfs, int microseconds)
     {
@@ -316,6 +341,8 @@ private:
     }
 
     static inline int (*s_map)(sqlite3_file *, int, int, int, void volatile **) = nullptr;
+    static inline int (*s_read)(sqlite3_file *, void *, int, sqlite3_int64) = nullptr;
+    static inline std::atomic<qint64> s_unreadableOffset { -1 };
     Shortfall m_shortfall;
     bool m_registered = false;
     sqlite3_vfs *m_base = nullptr;
@@ -1464,20 +1491,95 @@ void TestServerDatabase::demoPasswordFileCheckedAtEveryStart()
     QVERIFY(signsIn(QStringLiteral("new-pass")));
 }
 
+// A store SQLite can open for reading alone refuses the start with that cause, and its file keeps
+// the mode that shows it; a server started on it would refuse every change with another reason.
+void TestServerDatabase::storeThatCannotBeWrittenRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = storePath(dir.path());
+    {
+        ServerDatabase earlier;
+        QString error;
+        QVERIFY2(earlier.open(path, &error), qPrintable(error));
+    }
+    const QFileDevice::Permissions mode
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, mode));
+    {
+        WatchedFileSystem files(WatchedFileSystem::Shortfall::StoreReadOnly);
+        QVERIFY(files.isInstalled());
+        ServerDatabase store;
+        QString error;
+        QVERIFY(!store.open(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("the store %1 can only be read here").arg(path)),
+                 qPrintable(error));
+    }
+    QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), mode);
+    ServerDatabase writable;
+    QString error;
+    QVERIFY2(writable.open(path, &error), qPrintable(error));
+}
+
+// A store kept with the write-ahead log whose own first page cannot be read (a failing disk) is
+// refused as a store that could not be read, with SQLite's words: the log is not named.
+void TestServerDatabase::unreadableStoreBlamesNoLog()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = storePath(dir.path());
+    {
+        ServerDatabase earlier;
+        QString error;
+        QVERIFY2(earlier.open(path, &error), qPrintable(error));
+    }
+    {
+        // The first page is then read from the store's file, not from the log.
+        StoreConnection mover(path);
+        QVERIFY(mover.isOpen());
+        QCOMPARE(mover.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")), QString());
+    }
+    WatchedFileSystem::setUnreadableOffset(0);
+    WatchedFileSystem files(WatchedFileSystem::Shortfall::PageUnreadable);
+    QVERIFY(files.isInstalled());
+    ServerDatabase store;
+    QString error;
+    QVERIFY(!store.open(path, &error));
+    QVERIFY2(error.startsWith(QLatin1String("the store could not be read (disk I/O error")),
+             qPrintable(error));
+    QVERIFY2(!error.contains(QLatin1String("log")), qPrintable(error));
+}
+
 void TestServerDatabase::damagedPageIsAStoreFailure_data()
 {
     // The table with a damaged page, and the list that reads it (with its parameters).
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QJsonObject>("params");
+    // Whether reading the page fails (a failing disk), where SQLite undoes an open transaction
+    // itself, instead of its content being damaged.
+    QTest::addColumn<bool>("readFails");
     QTest::newRow("labels") << QStringLiteral("labels") << QStringLiteral("labels_getLabels")
-                            << QJsonObject { { QStringLiteral("isexp"), false } };
+                            << QJsonObject { { QStringLiteral("isexp"), false } } << false;
     QTest::newRow("cards") << QStringLiteral("cards") << QStringLiteral("cards_getCards")
-                           << QJsonObject { { QStringLiteral("limit"), 0 } };
+                           << QJsonObject { { QStringLiteral("limit"), 0 } } << false;
     QTest::newRow("one card") << QStringLiteral("cards") << QStringLiteral("cards_getCard")
-                              << QJsonObject { { QStringLiteral("id"), 150 } };
+                              << QJsonObject { { QStringLiteral("id"), 150 } } << false;
     QTest::newRow("scans") << QStringLiteral("scans") << QStringLiteral("exp_getLastExpList")
-                           << QJsonObject { { QStringLiteral("limit"), 0 } };
+                           << QJsonObject { { QStringLiteral("limit"), 0 } } << false;
+    // The person's card is looked for among the account's cards: the read cut short cannot tell
+    // whether it is there, and a card made on that, with the scan under it, may be a second one.
+    QTest::newRow("upload, the card looked for")
+        << QStringLiteral("cards") << QStringLiteral("exp_uploadExperiment")
+        << QJsonObject { { QStringLiteral("fieldsarray"),
+                           QJsonObject { { QStringLiteral("name"), QStringLiteral("card 151") },
+                                         { QStringLiteral("sex"), 0 },
+                                         { QStringLiteral("birthday"), QString() } } },
+                         { QStringLiteral("exptype"), 1 },
+                         { QStringLiteral("created"), 1700000000 },
+                         { QStringLiteral("expdata"), QStringLiteral("!expdatasplitter!1;2;3") },
+                         { QStringLiteral("cardid"), -1 } }
+        << true;
 }
 
 // A list whose reading of the store ends in an error part-way (a damaged page) is a failure of
@@ -1488,6 +1590,9 @@ void TestServerDatabase::damagedPageIsAStoreFailure()
     QFETCH(QString, table);
     QFETCH(QString, method);
     QFETCH(QJsonObject, params);
+    QFETCH(bool, readFails);
+    // Outlives the server, which reads through it.
+    std::unique_ptr<WatchedFileSystem> files;
     ServerFixture store;
     const QString path = storePath(store.dataDir());
     {
@@ -1526,7 +1631,11 @@ INSERT INTO scans(account, card, exptype, dt, comments, state)
                                 .constData())
                 > 2);
     }
-    {
+    if (readFails) {
+        WatchedFileSystem::setUnreadableOffset((page - 1) * pageSize);
+        files = std::make_unique<WatchedFileSystem>(WatchedFileSystem::Shortfall::PageUnreadable);
+        QVERIFY(files->isInstalled());
+    } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.seek((page - 1) * pageSize));
@@ -1547,6 +1656,64 @@ INSERT INTO scans(account, card, exptype, dt, comments, state)
                  .toString()
                  .contains(QLatin1String("the store could not be read")),
              QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
+    // Nothing was written on what was read: the highest ids are read along the tables' right edge,
+    // away from the damaged page.
+    ServerDatabase &db = store.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto highest = db.prepare("SELECT (SELECT max(id) FROM cards), (SELECT max(id) FROM scans)");
+    QVERIFY(highest->next());
+    QCOMPARE(highest->integer(0), 150);
+    QCOMPARE(highest->integer(1), 150);
+}
+
+// A read the store refuses to prepare (a table that is not as the server knows it) has read
+// nothing: the answer is the store's failure, not an empty list. A request whose write stands is
+// answered with what it did, though a statement after it failed: the client would take the store's
+// failure for no answer and make the scan again.
+void TestServerDatabase::unpreparedReadIsAStoreFailure()
+{
+    ServerFixture store;
+    ServerOptions options;
+    options.createDemo = false;
+    QVERIFY(store.start(options));
+    const qint64 card = store.addCard(QStringLiteral("Listed"));
+    QVERIFY(card > 0);
+    ServerDatabase &db = store.server().core().db();
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("CREATE TEMP VIEW cards AS SELECT 1 AS unknown"));
+    }
+    const QJsonObject answer
+        = store.rpc(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } });
+    QVERIFY2(ServerFixture::rpcErrorCode(answer) == -32603,
+             QJsonDocument(answer).toJson(QJsonDocument::Compact).left(300).constData());
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("DROP VIEW temp.cards"));
+    }
+    QCOMPARE(store.result(QStringLiteral("cards_getCards"), { { QStringLiteral("limit"), 0 } })
+                 .toObject()
+                 .value(QStringLiteral("total"))
+                 .toInt(),
+             1);
+
+    {
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        QVERIFY(db.exec("CREATE TEMP VIEW devices AS SELECT 1 AS unknown"));
+    }
+    const QJsonObject started = store.rpc(QStringLiteral("exp_startExperiment"),
+                                          { { QStringLiteral("cardid"), card },
+                                            { QStringLiteral("exptype"), 8 },
+                                            { QStringLiteral("chipid"), QStringLiteral("CHIP1") } });
+    const QJsonObject result = started.value(QStringLiteral("result")).toObject();
+    QVERIFY2(result.value(QStringLiteral("errorcode")) == QJsonValue(0),
+             QJsonDocument(started).toJson(QJsonDocument::Compact).constData());
+    const qint64 scan = qint64(result.value(QStringLiteral("retid")).toDouble());
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto made = db.prepare("SELECT count(*) FROM scans WHERE id = ? AND card = ?");
+    made->bind(1, scan).bind(2, card);
+    QVERIFY(made->next());
+    QCOMPARE(made->integer(0), 1);
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
