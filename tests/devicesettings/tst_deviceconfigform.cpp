@@ -1229,6 +1229,36 @@ QPointer<DeviceConfigForm> openFromLogin(LoginDialog &login, ScriptedDialogHandl
     return form;
 }
 
+// The device thread held up between two turns of its loop, as by a slow exchange: it takes a
+// write at once and carries it out once let go (at the latest when this goes).
+class HeldDeviceThread
+{
+public:
+    explicit HeldDeviceThread(DeviceController &controller)
+    {
+        auto entered = m_entered;
+        auto letGo = m_letGo;
+        controller.worker()->post([entered, letGo](VorxDevice *, VorxHardware *) {
+            entered->release();
+            letGo->acquire();
+        });
+    }
+    ~HeldDeviceThread() { letGo(); }
+    bool held() { return m_entered->tryAcquire(1, 30000); }
+    void letGo()
+    {
+        if (!m_gone) {
+            m_gone = true;
+            m_letGo->release();
+        }
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_entered = std::make_shared<QSemaphore>(0);
+    std::shared_ptr<QSemaphore> m_letGo = std::make_shared<QSemaphore>(0);
+    bool m_gone = false;
+};
+
 // The form's close button, as the window system reports it; true once the form is gone.
 bool closeByItsButton(QPointer<DeviceConfigForm> &form)
 {
@@ -1664,16 +1694,8 @@ void TestDeviceConfigForm::lateWriteReachesTheParameters()
     QVERIFY(stepOnce(field));
     const int edited = shownValue(field).toInt();
 
-    // The device thread held up between two turns of its loop, as by a slow exchange: it takes
-    // the write at once and carries it out once let go.
-    auto entered = std::make_shared<QSemaphore>(0);
-    auto letGo = std::make_shared<QSemaphore>(0);
-    device.controller->worker()->post([entered, letGo](VorxDevice *, VorxHardware *) {
-        entered->release();
-        letGo->acquire();
-    });
-    const auto release = qScopeGuard([letGo] { letGo->release(); });
-    QVERIFY(entered->tryAcquire(1, 30000));
+    HeldDeviceThread thread(*device.controller);
+    QVERIFY(thread.held());
     QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
     QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
     QVERIFY(!editor->isEnabled());
@@ -1685,7 +1707,7 @@ void TestDeviceConfigForm::lateWriteReachesTheParameters()
     QCOMPARE(device.held(parameter).toInt(), held);
     QVERIFY(sent.isEmpty());
 
-    letGo->release();
+    thread.letGo();
     QVERIFY(sent.wait(30000));
     QCOMPARE(device.held(parameter).toInt(), edited);
     QTRY_COMPARE_WITH_TIMEOUT(device.controller->parameter(parameter).toInt(), edited, 30000);
@@ -1726,15 +1748,8 @@ void TestDeviceConfigForm::editsDuringAWriteStay()
     QTRY_VERIFY_WITH_TIMEOUT(editor->field(second), 30000);
     editor->setWriteTimeout(200);
 
-    // The device thread held up between two turns of its loop, as by a slow exchange.
-    auto entered = std::make_shared<QSemaphore>(0);
-    auto letGo = std::make_shared<QSemaphore>(0);
-    device.controller->worker()->post([entered, letGo](VorxDevice *, VorxHardware *) {
-        entered->release();
-        letGo->acquire();
-    });
-    const auto release = qScopeGuard([letGo] { letGo->release(); });
-    QVERIFY(entered->tryAcquire(1, 30000));
+    HeldDeviceThread thread(*device.controller);
+    QVERIFY(thread.held());
     QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
     if (ownWrite) {
         QVERIFY(stepOnce(editor->field(first)));
@@ -1755,7 +1770,7 @@ void TestDeviceConfigForm::editsDuringAWriteStay()
     }
     QVERIFY(sent.isEmpty());
 
-    letGo->release();
+    thread.letGo();
     QVERIFY(sent.wait(30000));
     QCoreApplication::processEvents();
     QCOMPARE(device.held(second), held);
