@@ -344,7 +344,10 @@ void TestEditorImages::droppedTextIsBounded()
         file.write(QByteArray(1000, 'b'));
     }
     editor->dropTextFile(QUrl::fromLocalFile(small));
-    QCOMPARE(editor->toPlainText(), before + QString(1000, QLatin1Char('b')));
+    // On the sheets a word longer than the text is wide may break, with a hyphen where it breaks.
+    const QChar softHyphen(0x00ad);
+    QVERIFY(editor->toPlainText().contains(softHyphen));
+    QCOMPARE(editor->toPlainText().remove(softHyphen), before + QString(1000, QLatin1Char('b')));
 }
 
 void TestEditorImages::insertImageFromFile()

@@ -14,9 +14,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -26,6 +33,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTranslator>
+#include <QUrl>
 #include <QtTest>
 
 #include <algorithm>
@@ -105,6 +113,8 @@ private slots:
     void pasteKeepsReport();
     void pasteKeepsFitting_data();
     void pasteKeepsFitting();
+    void pasteFitsWhereItLands_data();
+    void pasteFitsWhereItLands();
 
 private:
     std::unique_ptr<Report> makeReport(const QString &kind);
@@ -142,6 +152,8 @@ private:
     static QStringList pictureSizes(QTextDocument *document);
     // Nothing of the window's PDF is drawn beside the text.
     void checkPdfInsideText(EditDocumentWindow *window, const QString &name);
+    // The window's PDF holds `word` with all its letters, whole or broken with hyphens.
+    void checkPdfHoldsWord(EditDocumentWindow *window, const QString &name, const QString &word);
 
     std::unique_ptr<ServerFixture> m_server;
     QTemporaryDir m_dir;
@@ -1145,6 +1157,209 @@ void TestReportWindowText::pasteKeepsFitting()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(pictureSizes(document), pictureSizes(fresh->editor()->document()));
+}
+
+void TestReportWindowText::checkPdfHoldsWord(EditDocumentWindow *window, const QString &name,
+                                             const QString &word)
+{
+    const QString path = QDir(m_dir.path()).filePath(name + QStringLiteral(".pdf"));
+    saveWindowPdf(window, path);
+    if (QTest::currentTestFailed())
+        return;
+    QString text = reportscans::run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") }, 120000);
+    static const QRegularExpression lineBreak(QStringLiteral("-\\s*\\n\\s*"));
+    // The letters as drawn (a ligature for "ff"), the pieces of a broken word joined.
+    text = text.normalized(QString::NormalizationForm_KC).replace(lineBreak, QString());
+    const int at = text.indexOf(word.left(5));
+    QVERIFY2(text.contains(word),
+             qPrintable(QStringLiteral("%1: \"%2\" is not in the PDF whole: %3")
+                            .arg(name, word, text.mid(qMax(0, at - 20), 200))));
+}
+
+void TestReportWindowText::pasteFitsWhereItLands_data()
+{
+    QTest::addColumn<QString>("paste");
+    QTest::addColumn<QString>("into");
+    // Side margins set in the page setup after the paste, mm: the same as before is OK without a
+    // change of width.
+    QTest::addColumn<QList<int>>("pageSetups");
+    // A report table copied and pasted into a cell of another: fitted to the whole text width, it
+    // held the table around it 150 px past the text, and no page setup fitted it.
+    QTest::newRow("de full, a table into a cell, 52 mm") << "table"
+                                                         << "cell" << QList<int>();
+    QTest::newRow("de full, a table into a cell, 52 mm, then 10 and 52 mm")
+        << "table"
+        << "cell" << QList<int> { 10, 52 };
+    // A word longer than the text is wide, pasted as plain text or dropped as a text file: it ran
+    // past the sheet's edge and lost its last letters in the PDF, also after Page options, OK.
+    QTest::newRow("de full, a long word as plain text, 52 mm") << "word"
+                                                               << "paragraph" << QList<int>();
+    QTest::newRow("de full, a long word as plain text, 52 mm, Page options OK")
+        << "word"
+        << "paragraph" << QList<int> { 52 };
+    QTest::newRow("de full, a long word into a cell, 52 mm") << "word"
+                                                             << "cell" << QList<int>();
+    QTest::newRow("de full, a dropped text file, 52 mm") << "file"
+                                                         << "paragraph" << QList<int>();
+}
+
+// Whatever is pasted or dropped and wherever it lands, into a table's cell too, on the widest side
+// margins the window's PDF draws every word of it inside the text; one Undo takes the paste back
+// and Redo brings it fitted again; page setups after it keep it inside the text.
+void TestReportWindowText::pasteFitsWhereItLands()
+{
+    QFETCH(QString, paste);
+    QFETCH(QString, into);
+    QFETCH(QList<int>, pageSetups);
+    reportscans::installLanguage(m_translator, QStringLiteral("de"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString settingsName = makeReport(QStringLiteral("full"))->settingsName();
+    const FactoryMarginsRestored factory(settingsName);
+    {
+        ReportPrinter stored(settingsName);
+        stored.setPageMargins(PageDefaults::pageMargins());
+    }
+    auto dialogs = ScriptedDialogHandler::install();
+    const QString name = QStringLiteral("paste_into_%1_%2_%3").arg(paste, into).arg(pageSetups.size());
+    std::unique_ptr<Report> report = makeReport(QStringLiteral("full"));
+    const std::unique_ptr<EditDocumentWindow> window = openWindow(*report, name);
+    if (!window)
+        return;
+    ExtTextEdit *editor = window->editor();
+    QTextDocument *document = editor->document();
+    setSideMargins(window.get(), 52);
+    if (QTest::currentTestFailed())
+        return;
+    auto *copy = window->findChild<QAction *>(QStringLiteral("actionCopy"));
+    auto *pasteAction = window->findChild<QAction *>(QStringLiteral("actionPaste"));
+    auto *undo = window->findChild<QAction *>(QStringLiteral("actionUndo"));
+    auto *redo = window->findChild<QAction *>(QStringLiteral("actionRedo"));
+    QVERIFY(copy && pasteAction && undo && redo);
+    const auto words = [editor] { return editor->toPlainText().remove(QChar(0x00ad)); };
+    const QString before = words();
+    // The paragraphs and tables of the sheet itself, outside every table.
+    const auto outline = [document] {
+        int paragraphs = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            paragraphs += QTextCursor(block).currentFrame() == document->rootFrame() ? 1 : 0;
+        return QStringLiteral("%1 paragraphs, %2 tables")
+            .arg(paragraphs)
+            .arg(document->rootFrame()->childFrames().size());
+    };
+    const QString shape = outline();
+
+    QList<QTextTable *> tables;
+    for (QTextFrame *frame : document->rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables.append(table);
+    QVERIFY(tables.size() >= 2);
+    // The widest table is copied, into the last column of the first other table of two or more.
+    QTextTable *copied = *std::max_element(tables.cbegin(), tables.cend(), [](QTextTable *a, QTextTable *b) {
+        return a->columns() < b->columns();
+    });
+    const auto host = std::find_if(tables.cbegin(), tables.cend(), [copied](QTextTable *table) {
+        return table != copied && table->columns() >= 2;
+    });
+    QVERIFY(host != tables.cend());
+    QTextBlock target;
+    if (into == QLatin1String("cell")) {
+        target = document->findBlock((*host)->cellAt(0, (*host)->columns() - 1).firstPosition());
+    } else {
+        for (QTextBlock block = document->begin(); block.isValid() && !target.isValid(); block = block.next())
+            if (blockKind(block) == QLatin1String("paragraph")
+                && QTextCursor(block).currentFrame() == document->rootFrame())
+                target = block;
+    }
+    QVERIFY(target.isValid());
+
+    // 72 letters, more than the text on 52 mm holds in one line.
+    const QString longWord
+        = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänswitwenrentenauszahlungsstelle");
+    if (paste == QLatin1String("table")) {
+        QTextCursor selection(document);
+        selection.setPosition(copied->firstPosition() - 1);
+        selection.setPosition(copied->lastPosition() + 1, QTextCursor::KeepAnchor);
+        editor->setTextCursor(selection);
+        copy->trigger();
+        clickAtStart(editor, target);
+        if (QTest::currentTestFailed())
+            return;
+        pasteAction->trigger();
+    } else if (paste == QLatin1String("word")) {
+        QApplication::clipboard()->setText(longWord);
+        clickAtStart(editor, target);
+        if (QTest::currentTestFailed())
+            return;
+        pasteAction->trigger();
+    } else {
+        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("dropped.txt"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(longWord.toUtf8()) > 0);
+        }
+        clickAtStart(editor, target);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect at = editor->cursorRect(QTextCursor(target));
+        const QPoint drop(at.left() + 1, at.center().y());
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(path) });
+        QDragEnterEvent enter(drop, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent over(drop, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &over);
+        QDropEvent event(drop, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->viewport(), &event);
+        QVERIFY(event.isAccepted());
+    }
+    QCoreApplication::sendPostedEvents();
+    const QString pasted = words();
+    QVERIFY2(pasted.size() > before.size(), "nothing was pasted");
+    if (paste != QLatin1String("table"))
+        QVERIFY(pasted.contains(longWord));
+    if (into == QLatin1String("cell"))
+        QCOMPARE(outline(), shape);
+
+    const QTextFrameFormat root = document->rootFrame()->frameFormat();
+    const double text = document->pageSize().width() - root.leftMargin() - root.rightMargin();
+    const QList<int> widths = tableWidths(window.get());
+    for (int width : widths)
+        QVERIFY2(width <= text + 1,
+                 qPrintable(QStringLiteral("a table %1 px wide on %2 px of text").arg(width).arg(text)));
+    checkPdfInsideText(window.get(), name + QStringLiteral("_pasted"));
+    if (QTest::currentTestFailed())
+        return;
+    if (paste != QLatin1String("table")) {
+        checkPdfHoldsWord(window.get(), name + QStringLiteral("_letters"), longWord);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // One step: Undo gives the report back as it was, Redo the paste fitted.
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(words(), before);
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(words(), pasted);
+    QCOMPARE(tableWidths(window.get()), widths);
+    checkPdfInsideText(window.get(), name + QStringLiteral("_redone"));
+    if (QTest::currentTestFailed())
+        return;
+
+    for (int side : qAsConst(pageSetups)) {
+        setSideMargins(window.get(), side);
+        if (QTest::currentTestFailed())
+            return;
+        checkPdfInsideText(window.get(), name + QStringLiteral("_then_%1mm").arg(side));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_MAIN(TestReportWindowText)

@@ -117,9 +117,9 @@ public:
     static QString nextDroppedImageName();
 
     void dropImage(const QUrl &url, const QImage &image) const;
-    // Inserts a dropped text file up to its first zero byte; a longer text than
-    // MaxDroppedTextBytes inserts nothing.
-    void dropTextFile(const QUrl &url) const;
+    // Inserts a dropped text file up to its first zero byte, fitted as pasted plain text; a longer
+    // text than MaxDroppedTextBytes inserts nothing.
+    void dropTextFile(const QUrl &url);
     static constexpr int MaxDroppedTextBytes = 4 * 1024 * 1024;
     // Pictures and style sheets the document was not given: only built-in resources and data:
     // addresses load; a file or network address named by pasted or dropped HTML loads nothing.
@@ -176,9 +176,11 @@ private:
     // Pastes or drops rich text in one undo step with what it changes afterwards: on the sheets
     // fitted to the text width as a page setup fits the report. `first` gives the format of the
     // paragraph the copied text starts in, and `copied` is what the clipboard or the drag holds
-    // (the pictures another report copied with it).
+    // (the pictures another report copied with it). Without `first` the paragraph keeps its format.
     void insertText(const QTextDocumentFragment &fragment, const std::function<QTextBlockFormat()> &first,
                     const QMimeData *copied);
+    // Pastes or drops plain text as insertText does, in the letters of the place it goes to.
+    void insertPlainText(const QString &text);
     // The pictures another report copied with the text now between `from` and `to` become this
     // document's own, under new names.
     void takeCopiedPictures(const QMimeData *copied, int from, int to);

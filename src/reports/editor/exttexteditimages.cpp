@@ -34,6 +34,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <atomic>
 #include <climits>
@@ -41,6 +42,8 @@
 namespace {
 
 const QString JoinedHtmlFormat = QStringLiteral("application/x-lumetra-report-html");
+// What another program of this toolkit copies from its rich text.
+const QString QtRichTextFormat = QStringLiteral("application/x-qrichtext");
 
 // What a report editor copies or drags also carries the pictures of its selection. The copied
 // markup names them by the copying document's own resource names ("aura.png", "dropped_image_3"),
@@ -199,7 +202,31 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
         insertHtml(source->html());
         return;
     }
+    if (source->hasFormat(QtRichTextFormat) && acceptRichText()) {
+        insertHtml(QString::fromUtf8(source->data(QtRichTextFormat)));
+        return;
+    }
+    if (source->hasText()) {
+        insertPlainText(source->text());
+        return;
+    }
     QTextEdit::insertFromMimeData(source);
+}
+
+void ExtTextEdit::insertPlainText(const QString &text)
+{
+    // In the letters the text edit gives typed text at that place; a new paragraph starts as a
+    // paragraph of pasted plain text does.
+    QTextCursor at(document());
+    at.setPosition(textCursor().selectionStart());
+    QTextCharFormat format = at.charFormat();
+    format.clearProperty(QTextFormat::ObjectType);
+    ResourceFreeDocument plain;
+    QTextCursor cursor(&plain);
+    cursor.setCharFormat(format);
+    cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
+    cursor.select(QTextCursor::Document);
+    insertText(QTextDocumentFragment(cursor), {}, nullptr);
 }
 
 void ExtTextEdit::insertText(const QTextDocumentFragment &fragment,
@@ -224,38 +251,93 @@ void ExtTextEdit::insertText(const QTextDocumentFragment &fragment,
     // Select all, Cut, Paste gave the report's centred title the left alignment of the paragraph
     // the cut left behind.
     const QTextBlock block = pasted.begin();
-    const bool takeFirst = start.atBlockStart() && end.atBlockEnd() && !block.text().isEmpty()
+    const bool takeFirst = first && start.atBlockStart() && end.atBlockEnd() && !block.text().isEmpty()
         && !block.textList() && QTextCursor(block).currentFrame() == pasted.rootFrame();
-    if (m_pageMode && m_fittedWidth > 0) {
-        pasted.setDefaultFont(doc->defaultFont());
-        pasted.setDefaultTextOption(doc->defaultTextOption());
-        pasted.setUseDesignMetrics(doc->useDesignMetrics());
-        pasted.setIndentWidth(doc->indentWidth());
-        pasted.rootFrame()->setFrameFormat(doc->rootFrame()->frameFormat());
-        // Its pictures as this document will show them: those another report copied with it as
-        // they were there.
-        const auto *report = qobject_cast<const ReportMimeData *>(copied);
-        const bool foreign = report && report->source != doc;
-        forEachDocumentPicture(&pasted, 0, INT_MAX, [&](const QTextFragment &picture) {
+    const bool fitted = m_pageMode && m_fittedWidth > 0;
+    // Its pictures as this document will show them: those another report copied with it as they
+    // were there.
+    const auto *report = qobject_cast<const ReportMimeData *>(copied);
+    const bool foreign = report && report->source != doc;
+    const auto layOutAsThis = [&](QTextDocument *other) {
+        other->setDefaultFont(doc->defaultFont());
+        other->setDefaultTextOption(doc->defaultTextOption());
+        other->setUseDesignMetrics(doc->useDesignMetrics());
+        other->setIndentWidth(doc->indentWidth());
+        other->rootFrame()->setFrameFormat(doc->rootFrame()->frameFormat());
+        forEachDocumentPicture(other, 0, INT_MAX, [&](const QTextFragment &picture) {
             const QUrl name(picture.charFormat().toImageFormat().name());
             QVariant shown = foreign ? report->pictures.value(name.toString()) : QVariant();
             if (!shown.isValid())
                 shown = doc->resource(QTextDocument::ImageResource, name);
             if (shown.isValid())
-                pasted.addResource(QTextDocument::ImageResource, name, shown);
+                other->addResource(QTextDocument::ImageResource, name, shown);
         });
-        pasted.setPageSize(doc->pageSize());
+        other->setPageSize(doc->pageSize());
+    };
+    if (fitted) {
+        layOutAsThis(&pasted);
         fitToWidth(&pasted, m_fittedWidth);
     }
     QTextCursor all(&pasted);
     all.select(QTextCursor::Document);
+
+    // Into a table's cell, the table of the sheet that holds it is fitted anew with the paste on a
+    // document of its own, as a page setup fits it, and takes the place of the one there: fitted
+    // to the whole text, a table pasted into a cell held the table around it past the sheet's edge.
+    QTextTable *host = fitted ? start.currentTable() : nullptr;
+    while (host && host->parentFrame() != doc->rootFrame())
+        host = qobject_cast<QTextTable *>(host->parentFrame());
+    if (host && !(host->firstPosition() <= end.position() && end.position() <= host->lastPosition()))
+        host = nullptr;
+    ResourceFreeDocument hosted;
+    // Where the paste starts and ends in the fitted table, counted from the table's start.
+    int pastedFrom = 0;
+    int pastedTo = 0;
+    QTextCursor hostRange(doc);
+    if (host) {
+        hosted.setUndoRedoEnabled(false);
+        hostRange.setPosition(host->firstPosition() - 1);
+        hostRange.setPosition(host->lastPosition() + 1, QTextCursor::KeepAnchor);
+        QTextCursor(&hosted).insertFragment(QTextDocumentFragment(hostRange));
+        const QList<QTextFrame *> frames = hosted.rootFrame()->childFrames();
+        auto *copy = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.first());
+        if (!copy)
+            host = nullptr;
+        else {
+            const int shift = copy->firstPosition() - host->firstPosition();
+            QTextCursor pastedEnd(&hosted);
+            pastedEnd.setPosition(from + shift);
+            pastedEnd.setPosition(end.position() + shift, QTextCursor::KeepAnchor);
+            pastedEnd.insertFragment(QTextDocumentFragment(all));
+            QTextCursor pastedStart(&hosted);
+            pastedStart.setPosition(from + shift);
+            pastedStart.setKeepPositionOnInsert(true);
+            layOutAsThis(&hosted);
+            fitToWidth(&hosted, m_fittedWidth);
+            const int base = copy->firstPosition() - 1;
+            pastedFrom = pastedStart.position() - base;
+            pastedTo = pastedEnd.position() - base;
+            all = QTextCursor(&hosted);
+            all.setPosition(base);
+            all.setPosition(copy->lastPosition() + 1, QTextCursor::KeepAnchor);
+        }
+    }
+
     QTextCursor edit(doc);
     edit.beginEditBlock();
-    cursor.insertFragment(QTextDocumentFragment(all));
+    int begin = from;
+    if (host) {
+        const int base = hostRange.selectionStart();
+        hostRange.insertFragment(QTextDocumentFragment(all));
+        begin = base + pastedFrom;
+        cursor.setPosition(base + pastedTo);
+    } else {
+        cursor.insertFragment(QTextDocumentFragment(all));
+    }
     setTextCursor(cursor);
-    takeCopiedPictures(copied, from, cursor.position());
+    takeCopiedPictures(copied, begin, cursor.position());
     if (takeFirst)
-        QTextCursor(doc->findBlock(from)).setBlockFormat(first());
+        QTextCursor(doc->findBlock(begin)).setBlockFormat(first());
     edit.endEditBlock();
     ensureCursorVisible();
 }
@@ -341,7 +423,7 @@ void ExtTextEdit::dropImage(const QUrl &url, const QImage &image) const
     textCursor().insertImage(format);
 }
 
-void ExtTextEdit::dropTextFile(const QUrl &url) const
+void ExtTextEdit::dropTextFile(const QUrl &url)
 {
     const QString path = url.toLocalFile();
     if (path.isEmpty())
@@ -362,7 +444,7 @@ void ExtTextEdit::dropTextFile(const QUrl &url) const
         if (zero >= 0)
             break;
     }
-    textCursor().insertText(QString::fromUtf8(bytes));
+    insertPlainText(QString::fromUtf8(bytes));
 }
 
 QVariant ExtTextEdit::loadResource(int type, const QUrl &name)

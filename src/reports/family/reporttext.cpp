@@ -574,12 +574,67 @@ qreal breakWidestWords(QTextDocument *document, QTextTable *table, const QTextLe
                        [&] { breakFirst(document, breakable, order, enough); });
 }
 
+// The tables inside `frame`, those in cells too, at every depth, the outer ones first.
+QList<QTextTable *> nestedTables(const QTextFrame *frame)
+{
+    QList<QTextTable *> tables;
+    const QList<QTextFrame *> children = frame->childFrames();
+    for (QTextFrame *child : children) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            tables.append(table);
+        tables += nestedTables(child);
+    }
+    return tables;
+}
+
+// A table of a fixed width in a cell holds its column at least that wide, whatever the text of the
+// table around it: those in `table`'s cells are narrowed by as much as it runs past `width`, as long
+// as that narrows it. Returns how much wider than `width` the table is laid out.
+qreal narrowNestedTables(QTextDocument *document, QTextTable *table, qreal width, qreal overflow)
+{
+    QList<QTextTable *> nested = nestedTables(table);
+    nested.erase(std::remove_if(nested.begin(), nested.end(),
+                                [](const QTextTable *inner) {
+                                    return inner->format().width().type() != QTextLength::FixedLength;
+                                }),
+                 nested.end());
+    // Twice at most, as the table itself: the frames' widths come out on whole pixels.
+    for (int pass = 0; pass < 2 && overflow > FrameLeeway && !nested.isEmpty(); ++pass) {
+        QVector<QTextTableFormat> before;
+        QTextCursor edit(document);
+        edit.beginEditBlock();
+        for (QTextTable *inner : qAsConst(nested)) {
+            QTextTableFormat format = inner->format();
+            before.append(format);
+            format.setWidth(
+                QTextLength(QTextLength::FixedLength, qMax(1.0, format.width().rawValue() - overflow)));
+            inner->setFormat(format);
+        }
+        edit.endEditBlock();
+        const qreal narrowed = tableOverflow(document, table, width);
+        if (narrowed < overflow - 0.5) {
+            overflow = narrowed;
+            continue;
+        }
+        // Not what holds the table (its own words do): they keep their width.
+        edit.beginEditBlock();
+        for (int i = 0; i < nested.size(); ++i)
+            nested.at(i)->setFormat(before.at(i));
+        edit.endEditBlock();
+        return tableOverflow(document, table, width);
+    }
+    return overflow;
+}
+
 // Whether `table` had to be changed to fit `width`.
 bool fitTable(QTextDocument *document, QTextTable *table, qreal width)
 {
     qreal overflow = tableOverflow(document, table, width);
     if (overflow <= 0)
         return false;
+    // The tables in its cells no wider than their cells can be, as the table itself is no wider
+    // than the text: a table pasted into a cell kept the table around it past the sheet's edge.
+    overflow = narrowNestedTables(document, table, width, overflow);
     const QTextLength ownWidth = table->format().width();
     const QVector<SizedText> sizes = sizesOfTable(document, table);
     // At its own size first (only the borders too wide), then smaller text, 5 % at a time.
@@ -769,11 +824,10 @@ void limitToWidth(QTextDocument *document, qreal width)
     edit.beginEditBlock();
     removeInsertedBreaks(document, 0, document->characterCount());
     restoreTableTextSizes(document);
-    const QList<QTextFrame *> children = document->rootFrame()->childFrames();
-    for (QTextFrame *frame : children) {
-        auto *table = qobject_cast<QTextTable *>(frame);
-        if (!table)
-            continue;
+    // The tables in cells too: fitTablesToWidth narrows them where their cells have less room,
+    // and other margins give them their own width back as they give it to the tables around them.
+    const QList<QTextTable *> tables = nestedTables(document->rootFrame());
+    for (QTextTable *table : tables) {
         QTextTableFormat format = table->format();
         if (!format.hasProperty(OwnWidthProperty)) {
             if (format.width().type() != QTextLength::FixedLength)

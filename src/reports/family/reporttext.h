@@ -40,10 +40,11 @@ void uprightWhereItalicLacksGlyphs(QTextDocument *document);
 
 // Every table of the document, laid out on its pages, at most `width` wide: a table of a fixed
 // width that its collapsed borders push a pixel or two past is narrowed by that much; a table
-// whose whole words do not fit has the text of its cells set smaller, 5 % at a time, down to
-// TableFontFloor of its size, and where that is not enough its widest words are broken, the widest
-// first and no more of them than it needs, with a hyphen where they break (three letters or more on
-// each line); a few layouts of the table find them, however many words it has. Returns how many
+// whose whole words do not fit has the tables in its cells narrowed where they hold it, the text
+// of its cells set smaller, 5 % at a time, down to TableFontFloor of its size, and where that is
+// not enough its widest words are broken, the widest first and no more of them than it needs, with
+// a hyphen where they break (three letters or more on each line); a few layouts of the table find
+// them, however many words it has. Returns how many
 // tables were set smaller or tried to be. Applied after the document's page size and margins are
 // set; a table still too wide (a picture wider than the page, a word that holds together) keeps
 // its text's own size, its words whole, and is logged.
@@ -56,7 +57,7 @@ int breakOverlongWords(QTextDocument *document, qreal width);
 // enneagram legend, eleven columns of whole words, needs its text at 45 % in Russian and Swedish.
 constexpr qreal TableFontFloor = 0.4;
 
-// Pictures and the tables of the root frame at their own widths where those are at most `width`,
+// Pictures and tables (those in cells too) at their own widths where those are at most `width`,
 // else at `width` (a picture keeping its proportions): the document's pictures and tables as they
 // were first seen by this function (a picture without a size at its pixel size), for a text
 // `width` wide, the text fitTablesToWidth set smaller at its own size again and the words it or
