@@ -149,6 +149,10 @@ DeviceConfigForm::~DeviceConfigForm()
 {
     // Nothing of the controller reaches a form that is going.
     disconnect(m_controller, nullptr, this, nullptr);
+    // A series the form started ends with it, however the form closes (its close button, Esc, its
+    // owner): no other window shows that series or has a Stop for it, and it could run for hours.
+    if (m_ownSerie)
+        m_controller->stopSerie();
     // A check still running (the form destroyed with its parent, or inside the check's own
     // message box) ends here, while its controls exist: the calibrator stops its series, and the
     // page and its calibrator go before the controls do.
@@ -176,6 +180,7 @@ void DeviceConfigForm::on_GetImageButton_clicked()
 
 void DeviceConfigForm::on_StartSerie_clicked()
 {
+    m_ownSerie = true;
     m_controller->startSerie(ui->SerieIntervalSpin->value() * 1000, ui->SerieNumImagesSpin->value(), ScanId,
                              0, 5);
 }
@@ -359,9 +364,14 @@ void DeviceConfigForm::processConnection()
         ui->ImageCenterX->setEnabled(false);
         ui->ImageCenterY->setEnabled(false);
     }
-    ui->StopSerieButton->setEnabled(false);
+    // A series the controller runs when the form is made is shown with its counter, so that it can
+    // be stopped here.
+    const bool serie = m_controller->isSerie();
+    ui->StopSerieButton->setEnabled(serie);
     ui->SerieResultsButton->setEnabled(false);
-    ui->SerieNumImagesLabel->hide();
+    ui->SerieNumImagesLabel->setVisible(serie);
+    if (serie)
+        serieCounterChanged();
     processBusy();
     m_qc->connectionChanged();
 }
@@ -385,6 +395,7 @@ void DeviceConfigForm::isSerieChanged()
         ui->SerieNumImagesLabel->clear();
         ui->SerieNumImagesLabel->show();
     } else {
+        m_ownSerie = false;
         ui->SerieNumImagesLabel->hide();
         m_results.calc();
     }

@@ -121,4 +121,6 @@ private:
     QImage m_imageFiltered;
     // The level the spectrum's position labels show, -1 for none.
     int m_histogramIndex = -1;
+    // The controller's series was started by this form's Start and has not ended.
+    bool m_ownSerie = false;
 };

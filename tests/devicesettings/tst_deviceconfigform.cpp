@@ -40,6 +40,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QShortcut>
@@ -143,6 +144,9 @@ private slots:
     void editsDuringAWriteStay_data();
     void editsDuringAWriteStay();
     void tabFollowsTheParametersFromTheTop();
+    void closingTheFormEndsItsSeries_data();
+    void closingTheFormEndsItsSeries();
+    void formShowsARunningSeries();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1817,6 +1821,119 @@ void TestDeviceConfigForm::tabFollowsTheParametersFromTheTop()
             reached << w;
     }
     QCOMPARE(reached, wanted);
+}
+
+namespace {
+
+// Clicks a button of the device column, scrolled into view first as a user scrolls to it.
+void clickInColumn(QPushButton *button)
+{
+    for (QWidget *p = button->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            area->ensureWidgetVisible(button, 0, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+void TestDeviceConfigForm::closingTheFormEndsItsSeries_data()
+{
+    QTest::addColumn<bool>("byEsc");
+    QTest::newRow("close button") << false;
+    QTest::newRow("Esc") << true;
+}
+
+// A series started with the form's Start (the form's own counts: 20 images, 5 seconds apart) ends
+// when the form closes, however it is closed: nothing goes on capturing in the background, and the
+// form opened again finds the device free for "Get image".
+void TestDeviceConfigForm::closingTheFormEndsItsSeries()
+{
+    QFETCH(bool, byEsc);
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    DeviceController *controller = device.controller.get();
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    auto *start = form->findChild<QPushButton *>(QStringLiteral("StartSerie"));
+    auto *counter = form->findChild<QLabel *>(QStringLiteral("SerieNumImagesLabel"));
+    QVERIFY(start && counter);
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+    QCOMPARE(form->findChild<QSpinBox *>(QStringLiteral("SerieNumImagesSpin"))->value(), 20);
+    QCOMPARE(form->findChild<QSpinBox *>(QStringLiteral("SerieIntervalSpin"))->value(), 5);
+
+    QSignalSpy images(controller, &DeviceController::imageReady);
+    clickInColumn(start);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->isSerie(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(images.count() >= 1, 30000);
+    QCOMPARE(counter->text(), QStringLiteral("%1/20").arg(controller->serieCounter()));
+    if (byEsc) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&form] { return form.isNull(); }, 30000));
+    } else {
+        QVERIFY(closeByItsButton(form));
+    }
+    // Far sooner than the series' next image would be due after its last.
+    QTRY_VERIFY2_WITH_TIMEOUT(!controller->isSerie(), "the series goes on after the form closed", 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->busy(), 30000);
+    QVERIFY(controller->serieCounter() < 20);
+    const int taken = images.count();
+    // An image asked for now is the next one the device delivers: no image of the series
+    // comes before or after it.
+    controller->getImage(0);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), taken + 1, 30000);
+    QCOMPARE(images.last().first().toInt(), 0);
+
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("StopSerieButton"));
+    auto *getImage = form->findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    counter = form->findChild<QLabel *>(QStringLiteral("SerieNumImagesLabel"));
+    QVERIFY(stop && getImage && counter);
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(!counter->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    clickInColumn(getImage);
+    QTRY_COMPARE_WITH_TIMEOUT(images.count(), taken + 2, 30000);
+    QCOMPARE(images.last().first().toInt(), int(DeviceConfigForm::ScanId));
+    QVERIFY(!controller->isSerie());
+}
+
+// A form opened while the device runs a series (another window's) shows it with its counter and
+// stops it with its Stop; then "Get image" is free again.
+void TestDeviceConfigForm::formShowsARunningSeries()
+{
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    DeviceController *controller = device.controller.get();
+    controller->startSerie(5000, 20, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->isSerie(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->serieCounter() >= 1, 30000);
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form, controller] {
+        delete form;
+        controller->stopSerie();
+    });
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("StopSerieButton"));
+    auto *getImage = form->findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    auto *counter = form->findChild<QLabel *>(QStringLiteral("SerieNumImagesLabel"));
+    QVERIFY(stop && getImage && counter);
+    QVERIFY2(stop->isEnabled(), "a running series cannot be stopped from the form");
+    QVERIFY(counter->isVisible());
+    QCOMPARE(counter->text(), QStringLiteral("%1/20").arg(controller->serieCounter()));
+    QVERIFY(!getImage->isEnabled());
+    clickInColumn(stop);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isSerie(), 30000);
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(!counter->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
 }
 
 QTEST_MAIN(TestDeviceConfigForm)

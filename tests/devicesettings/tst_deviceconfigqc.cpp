@@ -7,16 +7,21 @@
 #include "devicelink.h"
 #include "devicesettingsrig.h"
 #include "networkmanager.h"
+#include "programlook.h"
 #include "scripteddialoghandler.h"
 #include "serverfixture.h"
+#include "smallscreen.h"
+#include "vorxhardwareemulator.h"
 
+#include "fingerpanel.h"
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include "fingerpanel.h"
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -51,6 +56,8 @@ private slots:
     void qcRun();
     void formGoesDuringTheCheck_data();
     void formGoesDuringTheCheck();
+    void failedCheckFitsTheSmallScreen_data();
+    void failedCheckFitsTheSmallScreen();
 
 private:
     QTemporaryDir m_dir;
@@ -238,6 +245,92 @@ void TestDeviceConfigQc::formGoesDuringTheCheck()
     QTRY_COMPARE_WITH_TIMEOUT(images.count(), 1, 30000);
     controller->getImage(DeviceConfigForm::ScanId);
     QTRY_COMPARE_WITH_TIMEOUT(images.count(), 2, 30000);
+}
+
+void TestDeviceConfigQc::failedCheckFitsTheSmallScreen_data()
+{
+    SmallScreen::addLanguageRows();
+    QTest::newRow("en") << QStringLiteral("en") << false;
+}
+
+// The emulator cannot be calibrated: the check started on its page ends at once with the
+// calibrator's error, a sentence or two, in the results. Each result goes on as many lines as it
+// needs inside the page, and the form can still be made as small as a framed window on a 1000 x 700
+// screen, with the page's Start and Stop on it.
+void TestDeviceConfigQc::failedCheckFitsTheSmallScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    const SmallScreen::ProgramLook look(language, dark);
+    QVERIFY(look.isLoaded());
+    CalibrationRig::ProgramController controller = CalibrationRig::programController(
+        [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QStringLiteral("Emulator"));
+    const auto forget
+        = qScopeGuard([&controller] { controller->setPrefferedHardwareAndName(QString(), QString()); });
+    auto dialogs = ScriptedDialogHandler::install();
+    QPointer<DeviceConfigForm> form = new DeviceConfigForm(nullptr);
+    const auto closeForm = qScopeGuard([&form] { delete form.data(); });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QSize room = SmallScreen::framedRoom();
+    form->resize(form->size().boundedTo(room).expandedTo(form->minimumSizeHint()));
+
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QWidget *page = form->findChild<QWidget *>(QStringLiteral("QCTab"));
+    auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
+    QVERIFY(tabs && page && start && stop);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      tabs->tabBar()->tabRect(tabs->indexOf(page)).center());
+    QCOMPARE(tabs->currentWidget(), page);
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 60000);
+    QLabel *calibration = form->valueLabel(QStringLiteral("QCCalibrationLabel"));
+    QVERIFY(calibration->isVisible());
+    QVERIFY(!calibration->text().isEmpty());
+    QVERIFY(calibration->text() != DeviceConfigForm::tr("In progress..."));
+
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    const QSize least = form->minimumSize().expandedTo(form->minimumSizeHint());
+    QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+             qPrintable(QStringLiteral("the form is at least %1 x %2 after the check")
+                            .arg(least.width())
+                            .arg(least.height())));
+    form->resize(room);
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->size(), room);
+    const QRect shownPage(page->mapTo(form, QPoint(0, 0)), page->size());
+    QVERIFY(QRect(QPoint(0, 0), room).contains(shownPage));
+    for (QWidget *control : std::initializer_list<QWidget *> { start, stop }) {
+        const QRect at(control->mapTo(form, QPoint(0, 0)), control->size());
+        QVERIFY2(shownPage.contains(at), qPrintable(control->objectName()));
+    }
+    for (const char *name :
+         { "QCCalibrationLabel", "QCInnerEllipseLabel", "QCEnergyBalanceLabel", "QCChargeControlLabel" }) {
+        QLabel *label = form->valueLabel(QLatin1String(name));
+        QVERIFY(label->isVisible());
+        const QRect at(label->mapTo(form, QPoint(0, 0)), label->size());
+        QVERIFY2(shownPage.contains(at), name);
+        // The whole text is drawn: its lines at the label's width are no wider and no taller than
+        // the label.
+        const QRect room = label->contentsRect();
+        const QRect needed
+            = QFontMetrics(label->font())
+                  .boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 shows %2 x %3 of %4 x %5")
+                                .arg(QLatin1String(name))
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(needed.width())
+                                .arg(needed.height())));
+    }
 }
 
 QTEST_MAIN(TestDeviceConfigQc)

@@ -83,6 +83,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -374,9 +376,42 @@ bool TestSmallScreenDialogs::chooseCard(MainWindow *window) const
         30000);
 }
 
+namespace {
+
+// The quality check run from its page as the operator runs it: its tab clicked, Start pressed. The
+// emulator cannot be calibrated, so the check ends at once with the calibrator's error in the
+// results; the form, walked again with them, still fits the screen.
+void walkQcCheck(DeviceConfigForm *form, SmallScreen::ScreenWalk &walk)
+{
+    const QString name = QStringLiteral("device form > QC check");
+    auto *tabs = form->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QWidget *page = form->findChild<QWidget *>(QStringLiteral("QCTab"));
+    auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
+    auto *calibration = form->findChild<QLabel *>(QStringLiteral("QCCalibrationLabel"));
+    QVERIFY(tabs && page && start && stop && calibration);
+    QTabBar *bar = tabs->tabBar();
+    const int index = tabs->indexOf(page);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QCOMPARE(tabs->currentWidget(), page);
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 60000);
+    QVERIFY(calibration->isVisible());
+    QVERIFY(!calibration->text().isEmpty());
+    QCOMPARE(tabs->currentWidget(), page);
+    walk.fitToScreen(form, name);
+    walk.walk(form, name);
+    tabs->setCurrentWidget(page);
+    walk.check(form, name);
+}
+
+} // namespace
+
 // The login dialog's Ctrl+J and the access code open the device form; the emulator chosen in its
 // list of transports, the form shows the device's parameters, and so takes its full size; then an
-// image taken with the form's button fills its figures.
+// image taken with the form's button fills its figures, and the quality check run on its page
+// fills its results.
 void TestSmallScreenDialogs::deviceForm()
 {
     LANGUAGE_ROW
@@ -446,6 +481,9 @@ void TestSmallScreenDialogs::deviceForm()
     QTRY_VERIFY_WITH_TIMEOUT(!controller->busy(), 30000);
     walk.fitToScreen(form, QStringLiteral("device form > image"));
     walk.walk(form, QStringLiteral("device form > image"));
+    walkQcCheck(form, walk);
+    if (QTest::currentTestFailed())
+        return;
     NO_FAULTS(walk);
 }
 
