@@ -8,6 +8,7 @@
 #include "compare.h"
 #include "comparelistwindow.h"
 #include "contentsourcemanager.h"
+#include "datafile.h"
 #include "downloadsource.h"
 #include "explastmodel.h"
 #include "explistcontainer.h"
@@ -15,6 +16,7 @@
 #include "explistwidgetbase.h"
 #include "exprecvmodel.h"
 #include "expwindow.h"
+#include "jsonmodel.h"
 #include "jsontablewidget.h"
 #include "lastexpitem.h"
 #include "overlaywidget.h"
@@ -46,6 +48,13 @@ ExpListView::ExpListView(ExpListWidgetBase *list, QWidget *mainWindow, const QSt
             &ExpListView::expSelectionChanged);
     connect(container->tableWidget(), &JSONTableWidget::onUpdateList, this,
             &ExpListView::updateCompareAction);
+    // A note saved on the list reaches the scan already open: the viewer keeps a file it shows and
+    // would give its export, its properties and its save the note it was opened with.
+    connect(container->model(), &JSONModel::endLoading, this,
+            [this](bool isError, const QString &, JSONRequest::JSONRequestType type) {
+                if (!isError && type == JSONRequest::Edit)
+                    showCurrentNote();
+            });
 
     m_viewer = new ViewExpWidget(this);
     connect(m_viewer, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
@@ -173,6 +182,18 @@ QSharedPointer<CardItem> ExpListView::cardFor(const QSharedPointer<ExpItem> &ite
         }
     }
     return card;
+}
+
+void ExpListView::showCurrentNote()
+{
+    ExpListContainer *container = m_list->container;
+    const QModelIndex current = container->view()->currentIndex();
+    if (!current.isValid())
+        return;
+    const auto item = container->model()->getItemByRow(current.row()).dynamicCast<ExpItem>();
+    DataFile *document = m_viewer->document();
+    if (item && document && document->expId() == item->id())
+        document->setComments(item->comments());
 }
 
 void ExpListView::currentExpRowChanged(const QModelIndex &current, const QModelIndex &)

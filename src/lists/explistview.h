@@ -63,6 +63,8 @@ private:
     // Puts the compare panel beside the list, at the top of the viewer.
     void placeCompare();
     QSharedPointer<CardItem> cardFor(const QSharedPointer<ExpItem> &item) const;
+    // Gives the document of the scan shown the note its list now holds for it.
+    void showCurrentNote();
 
     QString m_settingsKey;
     ExpListWidgetBase *m_list;

@@ -19,6 +19,7 @@
 #include "informationlabel.h"
 #include "languagemanager.h"
 #include "networkmanager.h"
+#include "programlook.h"
 #include "qplotmultipointsarray.h"
 #include "qplotnumericaxis.h"
 #include "qplotpointsarray.h"
@@ -28,7 +29,6 @@
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
-#include "programlook.h"
 #include "smallscreen.h"
 #include "trackerwidget.h"
 #include "utils.h"
@@ -81,6 +81,7 @@ private slots:
     void serverErrorShown();
     void picture();
     void noCardDrawsNoPoints();
+    void cardHandedOverAgainFetchesAgain();
     void trackerPageOnTheSmallScreen_data();
     void trackerPageOnTheSmallScreen();
     void hoursOfADayKeepApart_data();
@@ -687,6 +688,49 @@ void TestTrackerWidget::noCardDrawsNoPoints()
     QCOMPARE(requests().entries().size(), 0);
     QCOMPARE(tracker.model()->getCount(), 0);
     QCOMPARE(markerPixels(), 0);
+}
+
+// The tracker page hands its card over again whenever its card list loads again: the card's scans
+// are asked for again and one stored since is drawn. Handed over again while that fetch runs, the
+// card costs no second fetch.
+void TestTrackerWidget::cardHandedOverAgainFetchesAgain()
+{
+    const qint64 id = m_server.addCard(QStringLiteral("Returning"), 1, QStringLiteral("1975-11-02"));
+    QVERIFY(id > 0);
+    QVERIFY(addScan(id, 2, QDateTime(QDate(2024, 9, 2), QTime(8, 0)), 47.0, 3.0) > 0);
+    // As the card list gives it: a fresh record of the card after each load.
+    const auto card = [id] {
+        auto item = QSharedPointer<CardItem>::create();
+        item->setId(int(id));
+        item->setBirthday(QDate(1975, 11, 2));
+        return item;
+    };
+    TrackerWidget tracker;
+    tracker.model()->setDateRange(QDate(2024, 9, 1), QDate(2024, 9, 30));
+    tracker.setCard(card());
+    SETTLE(tracker);
+    QCOMPARE(tracker.model()->getCount(), 1);
+
+    const qint64 later = addScan(id, 2, QDateTime(QDate(2024, 9, 20), QTime(8, 0)), 63.0, 4.0);
+    QVERIFY(later > 0);
+    requests().clear();
+    tracker.setCard(card());
+    SETTLE(tracker);
+    QVERIFY(!tracker.model()->isError());
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), 1);
+    QCOMPARE(tracker.model()->getCount(), 2);
+    QCOMPARE(tracker.model()->get(1)->id(), int(later));
+    const PlotMultiPointsValue &twentieth = tracker.series()->points().at(19);
+    QCOMPARE(twentieth.values.size(), 1);
+    QCOMPARE(twentieth.values.first().value, 63.0);
+
+    requests().clear();
+    tracker.setCard(card());
+    QVERIFY(tracker.model()->loading());
+    tracker.setCard(card());
+    SETTLE(tracker);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), 1);
+    QCOMPARE(tracker.model()->getCount(), 2);
 }
 
 void TestTrackerWidget::trackerPageOnTheSmallScreen_data()

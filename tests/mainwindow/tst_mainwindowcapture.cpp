@@ -18,21 +18,27 @@
 #include "deviceservices.h"
 #include "devicewindowstart.h"
 #include "environmentview.h"
+#include "experimentpropertyitem.h"
+#include "experimentpropertymodel.h"
 #include "faultinjector.h"
 #include "fingerpanel.h"
 #include "fingersgridwidget.h"
 #include "jsontableview.h"
+#include "jsontablewidget.h"
 #include "mainwindow.h"
 #include "mainwindowadapters.h"
 #include "newexpwidget.h"
 #include "offlinefingercache.h"
 #include "overlaywidget.h"
+#include "qplotmultipointsarray.h"
 #include "scanner.h"
+#include "scannode.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
 #include "serviceregistry.h"
+#include "trackerwidget.h"
 #include "ui_mainwindow.h"
 #include "vorxhardwareemulator.h"
 
@@ -63,6 +69,8 @@ private slots:
     void environmentStoppedBeforeItsFirstSample();
     void capturesWhileTheServerIsGone();
     void leavingRefusedWhileAScanRuns();
+    void trackerShowsTheCardsScansAsStored_data();
+    void trackerShowsTheCardsScansAsStored();
 
 private:
     NewExpWidget *openCalibrationPage();
@@ -73,6 +81,10 @@ private:
     QList<int> serverSlots(int expId);
     QList<int> panelKeys(NewExpWidget *page) const;
     QString errorBanner(NewExpWidget *page) const;
+    // A click on the button of a page or scan action in the window's tool bar.
+    bool clickToolBar(QAction *action);
+    // A full scan on the page: ten captures, then Analyze, until the page has ended the scan.
+    int fullScan(NewExpWidget *page);
     // With LUMETRA_TEST_SHOTS naming a folder, the window's picture goes there for a look.
     void shot(const QString &name) const;
     FaultInjector &faults() { return m_server.server().core().faults(); }
@@ -109,7 +121,8 @@ void TestMainWindowCapture::init()
     m_dialogs = ScriptedDialogHandler::install();
     faults().clear();
     MainWindowPages pages = MainWindow::defaultPages();
-    DeviceController::setTransportFactory([] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
+    DeviceController::setTransportFactory(
+        [] { return QVector<VorxHardware *> { new VorxHardwareEmulator }; });
     m_window = std::make_unique<MainWindow>(nullptr, pages);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -205,6 +218,40 @@ QString TestMainWindowCapture::errorBanner(NewExpWidget *page) const
 {
     auto *label = page->findChild<QLabel *>(QStringLiteral("ErrorLabel"));
     return label && label->isVisible() ? label->text() : QString();
+}
+
+bool TestMainWindowCapture::clickToolBar(QAction *action)
+{
+    QWidget *button = m_window->form()->toolBar->widgetForAction(action);
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+int TestMainWindowCapture::fullScan(NewExpWidget *page)
+{
+    Scanner *scanner = page->scanner();
+    auto *scan = page->findChild<QToolButton *>(QStringLiteral("Energy_GetDataButton"));
+    auto *analyze = page->findChild<QToolButton *>(QStringLiteral("Energy_NextButton"));
+    if (!scan || !analyze)
+        return -1;
+    for (int finger = 0; finger < 10; ++finger) {
+        if (!QTest::qWaitFor([scan] { return scan->isEnabled(); }, 30000))
+            return -1;
+        QSignalSpy received(scanner, &Scanner::endUploadFinger);
+        QTest::mouseClick(scan, Qt::LeftButton);
+        if (!QTest::qWaitFor([&received] { return !received.isEmpty(); }, 60000)
+            || page->tenFingersGrid()->getPanel(finger)->isEmptyImage())
+            return -1;
+    }
+    if (!QTest::qWaitFor([scanner, analyze] { return scanner->canAnalyze() && analyze->isEnabled(); }, 30000))
+        return -1;
+    QSignalSpy ended(page, &NewExpWidget::expEnded);
+    QTest::mouseClick(analyze, Qt::LeftButton);
+    if (!QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, 120000) || !ended.first().at(0).toBool())
+        return -1;
+    return scanner->expId();
 }
 
 void TestMainWindowCapture::shot(const QString &name) const
@@ -536,6 +583,110 @@ void TestMainWindowCapture::leavingRefusedWhileAScanRuns()
     QVERIFY(tuneWindow && tuneWindow->isVisible());
     tuneWindow->close();
     QTRY_VERIFY(!tuneWindow);
+}
+
+void TestMainWindowCapture::trackerShowsTheCardsScansAsStored_data()
+{
+    QTest::addColumn<QString>("way");
+    // A full scan made for the tracker's card from the tracker page, which the window returns to.
+    QTest::newRow("back from a scan") << QStringLiteral("scan");
+    // A scan of the card stored from elsewhere (another computer of the account), then the
+    // refresh button of the tracker's card list.
+    QTest::newRow("refresh") << QStringLiteral("refresh");
+    // The same, then another page and the tracker again.
+    QTest::newRow("page shown again") << QStringLiteral("page");
+}
+
+// The tracker shows the chosen card's scans as the server holds them whenever its page comes back
+// and after its card list's refresh, not as they were when the card was first chosen.
+void TestMainWindowCapture::trackerShowsTheCardsScansAsStored()
+{
+    QFETCH(QString, way);
+    const Ui_MainWindow &ui = *m_window->form();
+    QVERIFY(clickToolBar(ui.actionTracker));
+    QCOMPARE(m_window->currentPage(), int(MainWindow::TrackerPage));
+
+    // The user picks the card in the tracker's card list.
+    CardListWidget *cards = m_window->trackerCardList();
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->cardsModel->isBusy() && cards->cardsModel->queuedCount() == 0
+                                 && cards->cardsModel->getRowById(int(m_cardId)) >= 0,
+                             30000);
+    JSONTableView *table = cards->cardsTable;
+    int column = 0;
+    while (column < cards->cardsModel->columnCount() && table->isColumnHidden(column))
+        ++column;
+    const QModelIndex cell = cards->cardsModel->index(cards->cardsModel->getRowById(int(m_cardId)), column);
+    table->scrollTo(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(cell).center());
+    TrackerWidget *tracker = m_window->tracker();
+    ExperimentPropertyModel *shown = tracker->model();
+    QTRY_VERIFY_WITH_TIMEOUT(shown->cardId() == int(m_cardId) && !shown->loading(), 30000);
+    QVERIFY2(!shown->isError(), qPrintable(shown->errorString()));
+    const int before = shown->getCount();
+
+    int added = -1;
+    if (way == QLatin1String("scan")) {
+        QVERIFY(clickToolBar(ui.actionNewEnergyField));
+        NewExpWidget *page = m_window->getExperimentWidget();
+        QVERIFY(page);
+        QCOMPARE(m_window->currentPage(), int(MainWindow::NewExpPage));
+        QCOMPARE(page->scanner()->currentMode(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(page->scanner()->cardId(), int(m_cardId));
+        QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected() && page->scanner()->canScan(), 30000);
+        added = fullScan(page);
+        QVERIFY2(added > 0, qPrintable(page->scanner()->errorString()));
+        QCOMPARE(m_window->currentPage(), int(MainWindow::TrackerPage));
+    } else {
+        ScanNode root(QStringLiteral("lumetra"));
+        ScanNode &common = root.child(QStringLiteral("params")).child(QStringLiteral("common"));
+        common.setValue(QStringLiteral("Energy"), 71.5);
+        common.setValue(QStringLiteral("Stress"), 3.5);
+        StoredScan stored;
+        stored.card = m_cardId;
+        stored.kind = int(ExperimentTypes::FULL_SCAN);
+        stored.dt = QDateTime::currentSecsSinceEpoch();
+        stored.result = root.toXml();
+        added = int(m_server.insertScan(stored));
+        QVERIFY(added > 0);
+        if (way == QLatin1String("refresh")) {
+            QAction *refresh = cards->cardsTableWidget->refreshAction();
+            QWidget *button = nullptr;
+            for (QWidget *widget : refresh->associatedWidgets())
+                if (qobject_cast<QToolButton *>(widget))
+                    button = widget;
+            QVERIFY(button && button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QVERIFY(clickToolBar(ui.actionDatabase));
+            QCOMPARE(m_window->currentPage(), int(MainWindow::DatabasePage));
+            QVERIFY(clickToolBar(ui.actionTracker));
+            QCOMPARE(m_window->currentPage(), int(MainWindow::TrackerPage));
+        }
+    }
+
+    const auto holdsAdded = [shown, added] {
+        for (int i = 0; i < shown->getCount(); ++i)
+            if (shown->get(i)->id() == added)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!shown->loading() && holdsAdded(), 30000);
+    QVERIFY2(!shown->isError(), qPrintable(shown->errorString()));
+    QCOMPARE(shown->cardId(), int(m_cardId));
+    QCOMPARE(shown->getCount(), before + 1);
+    // Drawn: a point of the day's chart is the new scan's.
+    int drawn = 0;
+    bool found = false;
+    for (const PlotMultiPointsValue &point : tracker->series()->points())
+        for (const PlotValue &value : point.values) {
+            ++drawn;
+            found = found || value.data.value(QStringLiteral("id")).toInt() == added;
+        }
+    QVERIFY(found);
+    QCOMPARE(drawn, before + 1);
+    QVERIFY(!tracker->loadingOverlay()->isVisible());
+    shot(QStringLiteral("tracker-")
+         + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 
 #include "tst_mainwindowcapture.moc"

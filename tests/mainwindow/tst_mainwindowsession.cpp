@@ -47,12 +47,14 @@
 #include "mainwindowadapters.h"
 #include "networkmanager.h"
 #include "newexpwidget.h"
+#include "outsidetext.h"
 #include "resultwindows.h"
 #include "scripteddialoghandler.h"
 #include "servercore.h"
 #include "serverdatabase.h"
 #include "serverfixture.h"
 #include "singleexperimentwindow.h"
+#include "smalltexteditorwidget.h"
 #include "ui_mainwindow.h"
 #include "updater.h"
 #include "updaterlauncher.h"
@@ -64,17 +66,24 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -90,6 +99,27 @@ template<typename Window> QList<QPointer<Window>> visibleWindows()
             found.append(window);
     }
     return found;
+}
+
+// The rows of a table file written by the export, as an independent reader reads them.
+QList<QStringList> readCsv(const QString &path)
+{
+    const QString script = QStringLiteral("import csv, json, sys\n"
+                                          "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig'), "
+                                          "delimiter=';'))\n"
+                                          "print(json.dumps(rows))\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, path });
+    QList<QStringList> rows;
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return rows;
+    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray())
+            cells << cell.toString();
+        rows << cells;
+    }
+    return rows;
 }
 
 } // namespace
@@ -112,6 +142,8 @@ private slots:
     void fullViewWindowsAreTheAccounts();
     void updateClosesTheAccountsWindowsFirst_data();
     void updateClosesTheAccountsWindowsFirst();
+    void savedNoteIsTheShownScansNote_data();
+    void savedNoteIsTheShownScansNote();
 
 private:
     // The two scans of initTestCase given to the card.
@@ -129,6 +161,8 @@ private:
     void secondVisit(MainWindow *window);
     void screenshot(MainWindow *window, const QString &name);
     bool logIn();
+    // The note the stand-in holds for a scan.
+    QString storedNote(qint64 scan);
     // A script window over both scans of the list, with text typed and not saved; null when it
     // did not open.
     QPointer<CalcScriptWindow> openScriptWithText(MainWindow *window, const QString &text);
@@ -994,4 +1028,142 @@ void TestMainWindowSession::logInWorkLogOutAndBack()
 }
 
 QTEST_MAIN(TestMainWindowSession)
+QString TestMainWindowSession::storedNote(qint64 scan)
+{
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT comments FROM scans WHERE id = ?");
+    st->bind(1, scan);
+    return st->next() ? st->text(0) : QStringLiteral("(no scan)");
+}
+
+void TestMainWindowSession::savedNoteIsTheShownScansNote_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("replaced") << QStringLiteral("До отпуска") << QStringLiteral("После отпуска");
+    QTest::newRow("added") << QString() << QStringLiteral("휴가 후 측정");
+}
+
+// A note saved through the scans page's note box is the note of the scan shown beside it: the
+// parameter export reached through the results' tool bar writes it, with no other scan chosen in
+// between.
+void TestMainWindowSession::savedNoteIsTheShownScansNote()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    m_dialogs.reset();
+    m_dialogs = ScriptedDialogHandler::install();
+    const auto dropDialogs = qScopeGuard([this] { m_dialogs.reset(); });
+    for (qint64 scan : qAsConst(m_scans)) {
+        ServerDatabase &db = m_server.server().core().db();
+        std::lock_guard<std::recursive_mutex> lock(db.mutex());
+        auto st = db.prepare("UPDATE scans SET comments = ? WHERE id = ?");
+        st->bind(1, before).bind(2, scan);
+        QVERIFY(st->exec());
+    }
+    QVERIFY(logIn());
+    MainWindow window(nullptr, programPages());
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    showScansOfNewCard(&window, QStringLiteral("Nora Note ") + QString::fromLatin1(QTest::currentDataTag()));
+    if (QTest::currentTestFailed())
+        return;
+
+    // The user picks the first scan; its results open beside the list.
+    ExpListWidget *scans = window.expList();
+    int column = 0;
+    while (column < scans->model->columnCount() && scans->table->isColumnHidden(column))
+        ++column;
+    QTest::mouseClick(scans->table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      scans->table->visualRect(scans->model->index(0, column)).center());
+    const int picked = scans->model->getIdByRow(0);
+    ViewExpWidget *viewer = window.expListView()->viewer();
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->document() && viewer->document()->expId() == picked
+                                 && viewer->shownWindow() && !viewer->isLoadingShown(),
+                             60000);
+    auto *results = qobject_cast<EnergyWindow *>(viewer->shownWindow());
+    QVERIFY(results);
+    const DataFile *shown = viewer->document();
+    QCOMPARE(shown->comments(), before);
+
+    // The note box: everything in it replaced by the new note, then Save.
+    ExpListContainer *container = scans->container;
+    auto *editor = container->findChild<SmallTextEditorWidget *>();
+    QVERIFY(editor && editor->isVisible() && editor->isEnabled());
+    auto *text = editor->findChild<QTextEdit *>();
+    QVERIFY(text);
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    // Typed letter by letter as the keyboard of that language gives them.
+    for (const QChar letter : qAsConst(after))
+        QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    auto *save = container->findChild<QToolButton *>(QStringLiteral("AddNoteToExperimentButton"));
+    QVERIFY(save && save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(noteToPlainText(storedNote(picked)) == after, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!scans->model->isBusy() && scans->model->queuedCount() == 0, 30000);
+    QCOMPARE(scans->model->getIdByRow(scans->table->currentRow()), picked);
+    QCOMPARE(noteToPlainText(editor->text()), after);
+    // Still the same scan open, not read again.
+    QCOMPARE(viewer->document(), shown);
+    QCOMPARE(viewer->shownWindow(), results);
+
+    // » → Export in the results' tool bar, CSV.
+    const QString path = QDir(QDir::tempPath())
+                             .filePath(QStringLiteral("lumetra-note-%1-%2.csv")
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(QString::fromLatin1(QTest::currentDataTag())));
+    QFile::remove(path);
+    const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
+    const int asked = (*m_dialogs)->dialogs.size();
+    (*m_dialogs)->answerDialog(QDialog::Accepted);
+    (*m_dialogs)->answerFile(path);
+    auto *exportAction = results->findChild<QAction *>(QStringLiteral("actionExportParameters"));
+    QVERIFY(exportAction && exportAction->isVisible());
+    QToolBar *bar = results->getToolbarWidget();
+    QWidget *button = bar->widgetForAction(exportAction);
+    auto *more
+        = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+    if (button && button->isVisible()) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QVERIFY(more && more->isVisible());
+        bool chosen = false;
+        QTimer chooser;
+        chooser.setInterval(20);
+        connect(&chooser, &QTimer::timeout, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            chooser.stop();
+            const QRect entry = menu->actionGeometry(exportAction);
+            if (entry.isEmpty()) {
+                menu->close();
+                return;
+            }
+            chosen = true;
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry.center());
+        });
+        chooser.start();
+        if (!qEnvironmentVariableIsEmpty("LUMETRA_TEST_SHOTS"))
+            window.grab().save(QDir(qEnvironmentVariable("LUMETRA_TEST_SHOTS"))
+                                   .filePath(QStringLiteral("note-before-export.png")));
+        QTest::mouseClick(more, Qt::LeftButton);
+        QTRY_VERIFY(!chooser.isActive());
+        QVERIFY(chosen);
+    }
+    QTRY_COMPARE((*m_dialogs)->dialogs.size(), asked + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 30000);
+    const QList<QStringList> rows = readCsv(path);
+    QVERIFY2(rows.size() > 3, qPrintable(path));
+    // The third row holds the note, in the scan's column (the third).
+    const QStringList noteRow = rows.at(2);
+    QCOMPARE(noteRow.value(2), after);
+    if (!before.isEmpty())
+        QVERIFY(!noteRow.join(QLatin1Char('|')).contains(before));
+    QCOMPARE(noteToPlainText(viewer->document()->comments()), after);
+}
+
 #include "tst_mainwindowsession.moc"
