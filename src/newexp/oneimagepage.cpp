@@ -16,8 +16,10 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,16 +76,16 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     // instead of cutting off the bottom of the plot.
     auto *lower = control<QWidget>(QStringLiteral("OneFingerResultsPanel"));
     auto *lowerLayout = control<QVBoxLayout>(QStringLiteral("OneFingerResultsLayout"));
-    QWidget *gridArea = m_grid->makeScrollable();
-    // The panels' own area scrolls, so it may give up height where room is short: in the main
-    // window maximised on a 1000 x 700 screen (a panel, a title bar, the main tool bar), in a
-    // language whose control row takes two lines and with the calibration notice shown, the
-    // panels, the sector box and the whole plot with its axis and value scale still fit without
-    // the page scrolling. Where there is room the panels take it. The sector box stands close to
-    // the plot it chooses for, and both close below the panels.
-    gridArea->setMinimumHeight(48);
+    m_gridArea = m_grid->makeScrollable();
+    // The pictures are to be judged: four panels across, each a quarter of the row's width and
+    // three quarters as high, more scroll across. Where the room is short the panels keep that
+    // size and the results below them scroll instead. One row never scrolls down.
+    m_gridArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_gridArea->installEventFilter(this);
+    m_grid->resizeOneFingers();
+    // The sector box stands close to the plot it chooses for, and both close below the panels.
     lowerLayout->setSpacing(2);
-    lowerLayout->insertWidget(0, gridArea, 1);
+    lowerLayout->insertWidget(0, m_gridArea);
     m_statPlot = new OneFingerStatPlot(lower);
     m_statPlot->setObjectName(QStringLiteral("OneFingerStatPlot"));
     m_statPlot->setTitle(NewExpWidget::tr("Energy (C)"));
@@ -114,6 +116,11 @@ bool OneImagePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_statPlot && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
         keepRoomForValueLabels();
+    // The panels follow the row's width once it is laid out; their new height changes only the
+    // row's height, which asks for nothing more.
+    if (watched == m_gridArea && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().width() != m_gridArea->width())
+        QTimer::singleShot(0, m_grid, &FingersGridWidget::resizeOneFingers);
     return CapturePage::eventFilter(watched, event);
 }
 
@@ -183,6 +190,7 @@ void OneImagePage::startUpload(int index)
     FingerPanel *panel = m_grid->findPanelByIndex(index);
     if (!panel) {
         m_grid->addToRow(0, m_scanner->currentFinger(), m_panelReceiver);
+        m_grid->resizeOneFingers();
         panel = m_grid->getPanel(m_grid->count() - 1);
         // The panel carries the controller's number of its image: removing and showing go by it.
         m_grid->setIndexOf(panel, index);

@@ -13,6 +13,7 @@
 class OneFingerStatPlot;
 class QComboBox;
 class QDoubleSpinBox;
+class QScrollArea;
 class QSpinBox;
 
 class OneImagePage : public CapturePage
@@ -86,6 +87,7 @@ private:
     QDoubleSpinBox *m_interval = nullptr;
     QComboBox *m_sectorCombo = nullptr;
     FingersGridWidget *m_grid = nullptr;
+    QScrollArea *m_gridArea = nullptr;
     OneFingerStatPlot *m_statPlot = nullptr;
     QVector<QVector<double>> m_sectorSeries;
     // The images behind the series: a removed image takes its values with it and a replaced

@@ -1,8 +1,9 @@
 // The one-image page of the new-scan page against the emulated device and the stand-in server:
 // the statistics plot following the captured images (also removed and edited ones) and the
 // sector choice, the series settings handed to the device, a failed recalculation, a fresh scan
-// clearing the page, the plot kept whole in a short window under a notice and the control row
-// showing its whole texts in narrow windows and long languages. Modal boxes are answered through
+// clearing the page, the plot kept whole in a short window under a notice, the control row
+// showing its whole texts in narrow windows and long languages, and the pictures of a series
+// four across at a size they can be judged in a short window. Modal boxes are answered through
 // the dialog seam.
 
 #include "capturerig.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScopeGuard>
@@ -56,6 +58,8 @@ private slots:
     void japaneseButtonsShowTheirWholeTexts();
     void controlRowShowsWholeTexts_data();
     void controlRowShowsWholeTexts();
+    void seriesPicturesKeepTheirSize_data();
+    void seriesPicturesKeepTheirSize();
 
 private:
     // Puts the application's style sheet back and takes the translator out however the test
@@ -678,6 +682,137 @@ void TestOneImagePage::controlRowShowsWholeTexts()
     // The plot below keeps its whole height.
     OneFingerStatPlot *plot = page.oneImageStatPlot();
     QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(QString::number(plot->height())));
+}
+
+void TestOneImagePage::seriesPicturesKeepTheirSize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("wider");
+    // The page in the main window maximised on a 1000 x 700 screen, then on a larger one.
+    QTest::newRow("en 1000x560") << QStringLiteral("en") << QSize(1000, 560) << QSize(1400, 860);
+    QTest::newRow("de 1000x560") << QStringLiteral("de") << QSize(1000, 560) << QSize(1400, 860);
+    QTest::newRow("el 1000x560") << QStringLiteral("el") << QSize(1000, 560) << QSize(1400, 860);
+    QTest::newRow("ko 1000x560") << QStringLiteral("ko") << QSize(1000, 560) << QSize(1400, 860);
+    QTest::newRow("ar 1000x560") << QStringLiteral("ar") << QSize(1000, 560) << QSize(1400, 860);
+    QTest::newRow("ru 1000x560") << QStringLiteral("ru") << QSize(1000, 560) << QSize(1000, 700);
+}
+
+// A series of four images: each picture a quarter of the row's width and three quarters as high,
+// all four seen side by side at the top of the results, however short the page; the plot below
+// reached by scrolling. A wider page gives wider pictures.
+void TestOneImagePage::seriesPicturesKeepTheirSize()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QFETCH(QSize, wider);
+    lumetraInitResources();
+    QTranslator translator;
+    if (language != QLatin1String("en"))
+        QVERIFY(translator.load(QStringLiteral(":/lang/lumetra_%1.qm").arg(language)));
+    const auto restore = appearanceRestorer(&translator);
+    if (language != QLatin1String("en"))
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const bool rightToLeft = language == QLatin1String("ar");
+    if (rightToLeft)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QFile sheet(QStringLiteral(":/theme/light/style.css"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    init();
+    NewExpWidget &page = *m_page;
+    page.setFixedSize(size);
+    QApplication::processEvents();
+
+    auto *count = page.findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit"));
+    auto *interval = page.findChild<QDoubleSpinBox *>(QStringLiteral("OneFinger_IntervalEdit"));
+    QVERIFY(count && interval);
+    count->setValue(4);
+    interval->setValue(0.1);
+    QSignalSpy uploaded(page.scanner(), &Scanner::endUploadFinger);
+    QTest::mouseClick(button(QStringLiteral("OneFinger_ScanSerieButton")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(uploaded.count(), 4, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.scanner()->canStop(), 60000);
+    FingersGridWidget *grid = page.oneImageGrid();
+    QCOMPARE(grid->count(), 4);
+    QScrollArea *row = grid->getScroll();
+    QVERIFY(row);
+    auto *results = page.findChild<QScrollArea *>(QStringLiteral("OneFingerResultsScroll"));
+    QVERIFY(results);
+
+    const auto checkPictures = [&](const QString &name) {
+        const QGridLayout *layout = grid->getLayout();
+        const QMargins margins = layout->contentsMargins();
+        const auto quarter = [&] {
+            return (row->width() - 2 - margins.left() - margins.right() - 3 * layout->horizontalSpacing())
+                / 4;
+        };
+        // The new width reaches the panels from the event loop; the row's scrolling ends in a
+        // second.
+        (void)QTest::qWaitFor(
+            [&] {
+                return grid->getPanel(3)->size() == QSize(quarter(), quarter() * 3 / 4)
+                    && row->horizontalScrollBar()->value() == row->horizontalScrollBar()->maximum();
+            },
+            5000);
+        // The sector box and the plot make room below the row, however high it became.
+        QTRY_VERIFY2(sectorBox()->geometry().top() > row->geometry().bottom(),
+                     qPrintable(QStringLiteral("%1: the sector box at %2, the row down to %3")
+                                    .arg(name)
+                                    .arg(sectorBox()->geometry().top())
+                                    .arg(row->geometry().bottom())));
+        page.grab().save(m_dir.filePath(QStringLiteral("oneimage-series-%1.png").arg(name)));
+        const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+        if (!shots.isEmpty())
+            page.grab().save(QDir(shots).filePath(QStringLiteral("oneimage-series-%1.png").arg(name)));
+        const int width = quarter();
+        // Four across the page's width, less its margins.
+        QVERIFY2(width >= (page.width() - 80) / 4, qPrintable(QStringLiteral("%1: %2").arg(name).arg(width)));
+        const QRect seen = page.rect();
+        for (FingerPanel *panel : grid->getPanels()) {
+            const QString at = QStringLiteral("%1, %2: %3 x %4, a quarter of the row is %5 x %6")
+                                   .arg(name, panel->overrideFingerName())
+                                   .arg(panel->width())
+                                   .arg(panel->height())
+                                   .arg(width)
+                                   .arg(width * 3 / 4);
+            QVERIFY2(panel->size() == QSize(width, width * 3 / 4), qPrintable(at));
+            QVERIFY(!panel->isEmptyImage());
+            // Seen whole: inside the row's view and the page.
+            QRect shown(panel->mapTo(&page, QPoint(0, 0)), panel->size());
+            for (QWidget *p = panel->parentWidget(); p != &page; p = p->parentWidget())
+                shown = shown.intersected(QRect(p->mapTo(&page, QPoint(0, 0)), p->size()));
+            QVERIFY2(shown.size() == panel->size() && seen.contains(shown), qPrintable(at));
+        }
+        // The first image stands where the row begins, the others follow in the reading direction.
+        const QVector<FingerPanel *> panels = grid->getPanels();
+        for (int i = 1; i < panels.size(); ++i) {
+            const int step = panels.at(i)->x() - panels.at(i - 1)->x();
+            QVERIFY2(rightToLeft ? step < 0 : step > 0, qPrintable(name));
+        }
+        // The plot below is whole once the results are scrolled to their end, as a user drags
+        // the bar.
+        OneFingerStatPlot *plot = page.oneImageStatPlot();
+        QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(name));
+        QScrollBar *bar = results->verticalScrollBar();
+        if (bar->isVisible()) {
+            QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(bar->width() / 2, bar->height() - 3));
+            QTRY_COMPARE(bar->value(), bar->maximum());
+            QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier,
+                                QPoint(bar->width() / 2, bar->height() - 3));
+        }
+        QVERIFY2(results->viewport()->rect().contains(
+                     QRect(plot->mapTo(results->viewport(), QPoint(0, 0)), plot->size())),
+                 qPrintable(name));
+        bar->setValue(0);
+    };
+    checkPictures(QStringLiteral("%1-%2x%3").arg(language).arg(size.width()).arg(size.height()));
+    if (QTest::currentTestFailed())
+        return;
+    page.setFixedSize(wider);
+    checkPictures(QStringLiteral("%1-%2x%3").arg(language).arg(wider.width()).arg(wider.height()));
 }
 
 QTEST_MAIN(TestOneImagePage)

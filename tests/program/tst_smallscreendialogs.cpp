@@ -1,7 +1,8 @@
 // The dialogs and pages a user opens from the program's windows, in every language, on the smallest
 // screen the program is made for (1000 x 700): the device form of the login dialog with a device's
 // parameters loaded and after an image taken with its own button, the new-scan and calibration
-// pages with the device's information and choice, the picture editor of a finger taken on the full
+// pages with the device's information and choice, a series of four images on the one-image page
+// (in the main window and in the offline window), the picture editor of a finger taken on the full
 // scan's page, the report window's page options, picture resize and share link, the scan's
 // properties, export choices and lifestyle spheres, the finger export, the label dialogs of a
 // recording and of the card list, and the offline scan's editor with its picture editor. Each is
@@ -73,6 +74,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +85,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -254,6 +258,70 @@ QToolButton *shownCancelButton(QWidget *page)
     return nullptr;
 }
 
+// A series of four images taken with the one-image page's own buttons: each picture a quarter of
+// the row's width and three quarters as high (four across, each seen whole on the screen, the
+// results scrolled to it where the screen is short), then the page walked with them.
+void takeOneFingerSeries(NewExpWidget *page, QWidget *window, SmallScreen::ScreenWalk &walk,
+                         const QString &name)
+{
+    auto *count = page->findChild<QSpinBox *>(QStringLiteral("OneFinger_NumImagesEdit"));
+    auto *interval = page->findChild<QDoubleSpinBox *>(QStringLiteral("OneFinger_IntervalEdit"));
+    auto *start = page->findChild<QToolButton *>(QStringLiteral("OneFinger_ScanSerieButton"));
+    QVERIFY(count && interval && start);
+    count->setValue(4);
+    interval->setValue(0.5);
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+    QSignalSpy uploaded(page->scanner(), &Scanner::endUploadFinger);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(uploaded.count() == 4 && !page->scanner()->canStop(), 60000);
+    FingersGridWidget *grid = page->oneImageGrid();
+    QScrollArea *row = grid->getScroll();
+    QVERIFY(row);
+    QCOMPARE(grid->count(), 4);
+    // The row's scrolling to its newest picture ends within a second; four need no scrolling.
+    QScrollBar *across = row->horizontalScrollBar();
+    (void)QTest::qWaitFor([across] { return across->maximum() == 0 && across->value() == 0; }, 5000);
+    const QString series = name + QStringLiteral(" > series of four");
+    const QRect screen(QPoint(0, 0), SmallScreen::maximised());
+    const QGridLayout *layout = grid->getLayout();
+    const QMargins margins = layout->contentsMargins();
+    const int width
+        = (row->width() - 2 - margins.left() - margins.right() - 3 * layout->horizontalSpacing()) / 4;
+    const QSize quarter(width, width * 3 / 4);
+    auto *sectors = page->findChild<QComboBox *>(QStringLiteral("OneFingerSelectSectorCombo"));
+    QVERIFY(sectors);
+    if (!QTest::qWaitFor([sectors, row] { return sectors->geometry().top() > row->geometry().bottom(); },
+                         5000))
+        walk.addFault(series,
+                      QStringLiteral("the sector box at %1 lies over the pictures, down to %2")
+                          .arg(sectors->geometry().top())
+                          .arg(row->geometry().bottom()));
+    for (FingerPanel *panel : grid->getPanels()) {
+        // Where the screen is short the results scroll: scrolled to as a user scrolls. The row
+        // itself scrolls only across, and four fit.
+        for (QWidget *p = row->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(p))
+                area->ensureWidgetVisible(panel, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect shown = shownPart(panel, window);
+        if (panel->size() != quarter || shown.size() != panel->size() || !screen.contains(shown)
+            || width < (window->width() - 120) / 4)
+            walk.addFault(series,
+                          QStringLiteral("%1 is %2 x %3, %4 x %5 of it shown at %6,%7; a quarter of the "
+                                         "row is %8 x %9")
+                              .arg(panel->overrideFingerName())
+                              .arg(panel->width())
+                              .arg(panel->height())
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .arg(shown.x())
+                              .arg(shown.y())
+                              .arg(quarter.width())
+                              .arg(quarter.height()));
+    }
+    walk.walk(window, series);
+}
+
 // The top-level window of the class that came up since `before`.
 template<class Window> Window *newWindow(const QWidgetList &before)
 {
@@ -281,6 +349,8 @@ private slots:
     void newScanPages();
     void offlineNewScan_data() { addRows(); }
     void offlineNewScan();
+    void offlineOneFingerSeries_data() { addRows(); }
+    void offlineOneFingerSeries();
     void reportDialogs_data() { addRows(); }
     void reportDialogs();
     void scanDialogs_data() { addRows(); }
@@ -488,8 +558,8 @@ void TestSmallScreenDialogs::deviceForm()
 }
 
 // Each kind of new scan, begun from the scans page with a card chosen, the picture editor of the
-// full scan's first finger, and the calibration page with the device's information and the choice
-// of device (Ctrl+D) it opens.
+// full scan's first finger, a series of four on the one-image page, and the calibration page with the
+// device's information and the choice of device (Ctrl+D) it opens.
 void TestSmallScreenDialogs::newScanPages()
 {
     LANGUAGE_ROW
@@ -532,6 +602,11 @@ void TestSmallScreenDialogs::newScanPages()
             });
             QTest::mouseClick(finger->editButton(), Qt::LeftButton);
             QCOMPARE((*m_dialogs)->dialogs.size(), shown + 1);
+        }
+        if (kind.first == ui.actionNewOneFingerScan) {
+            takeOneFingerSeries(page, window.get(), walk, name);
+            if (QTest::currentTestFailed())
+                return;
         }
         if (kind.first == ui.actionCalibration) {
             // The device's information, from its button on the page.
@@ -599,6 +674,47 @@ void TestSmallScreenDialogs::offlineNewScan()
         walk.fitToScreen(dialog, QStringLiteral("offline scan window > full scan"));
         walk.walk(dialog, QStringLiteral("offline scan window > full scan"));
         checkChoiceBoxLists(dialog, walk, QStringLiteral("offline scan window > full scan"));
+    });
+    QTest::mouseClick(offline, Qt::LeftButton);
+    QCOMPARE((*m_dialogs)->dialogs.size(), shown + 1);
+    NO_FAULTS(walk);
+}
+
+// The same window's one-image scan for a person typed in, and a series of four taken in it.
+void TestSmallScreenDialogs::offlineOneFingerSeries()
+{
+    LANGUAGE_ROW
+    CalibrationRig::ProgramController controller = emulatedDevice();
+    LoginDialog login;
+    login.setOfflineWindowFactory([](QWidget *parent) -> QDialog * {
+        auto *window = new NewExperimentWindow(parent);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return window;
+    });
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    auto *offline = login.findChild<QAbstractButton *>(QStringLiteral("WorkOfflineButton"));
+    QVERIFY(offline && offline->isVisible());
+    const int shown = (*m_dialogs)->dialogs.size();
+    (*m_dialogs)->useDialog([&walk](QDialog *dialog) {
+        QVERIFY(qobject_cast<NewExperimentWindow *>(dialog));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("InfoNameEdit"));
+        auto *one = dialog->findChild<QAbstractButton *>(QStringLiteral("OneFingerScanButton"));
+        QVERIFY(name && one);
+        QTest::keyClicks(name, QStringLiteral("Paula Offline"));
+        QTest::mouseClick(one, Qt::LeftButton);
+        auto *page = dialog->findChild<NewExpWidget *>();
+        QVERIFY(page && page->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(page->scanner()->connected(), 30000);
+        // The room the window grows to on the small screen for a scan's page.
+        dialog->resize(SmallScreen::framedRoom());
+        walk.fitToScreen(dialog, QStringLiteral("offline scan window > one finger"));
+        takeOneFingerSeries(page, dialog, walk, QStringLiteral("offline scan window > one finger"));
+        // A new scan instead: the window closes as it does when no scan is under way.
+        auto *reset = page->findChild<QToolButton *>(QStringLiteral("OneFinger_ResetButton"));
+        QVERIFY(reset);
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QTRY_VERIFY(!page->isExpStarted());
     });
     QTest::mouseClick(offline, Qt::LeftButton);
     QCOMPARE((*m_dialogs)->dialogs.size(), shown + 1);
