@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextTable>
 #include <QtTest>
 
 #include <cerrno>
@@ -40,6 +41,10 @@ private slots:
     void pastedHtmlReadsNoFile_data();
     void pastedHtmlReadsNoFile();
     void droppedTextIsBounded();
+    void plainTextTakesThePlacesFormat_data();
+    void plainTextTakesThePlacesFormat();
+    void undoGivesTheCursorBack_data();
+    void undoGivesTheCursorBack();
     void insertImageFromFile();
     void dragCorner_data();
     void dragCorner();
@@ -78,6 +83,8 @@ private:
     // picture of the given size stands at the start of the second paragraph, at the size given.
     std::unique_ptr<ExtTextEdit> makeReportWithPicture(const QSize &picture, const QSize &size);
     static double textWidth(const ExtTextEdit &editor);
+    // Each paragraph with its format, and each run of letters with its own.
+    static QString formats(const QTextDocument *document);
 
     QTemporaryDir m_dir;
 };
@@ -348,6 +355,172 @@ void TestEditorImages::droppedTextIsBounded()
     const QChar softHyphen(0x00ad);
     QVERIFY(editor->toPlainText().contains(softHyphen));
     QCOMPARE(editor->toPlainText().remove(softHyphen), before + QString(1000, QLatin1Char('b')));
+}
+
+QString TestEditorImages::formats(const QTextDocument *document)
+{
+    const auto properties = [](const QTextFormat &format) {
+        QStringList out;
+        const QMap<int, QVariant> all = format.properties();
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            QString value = it.value().toString();
+            if (it.value().canConvert<QBrush>() && value.isEmpty())
+                value = it.value().value<QBrush>().color().name();
+            out << QStringLiteral("%1=%2").arg(it.key(), 0, 16).arg(value);
+        }
+        return out.join(QLatin1Char(','));
+    };
+    QString out;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        out += QStringLiteral("[%1]").arg(properties(block.blockFormat()));
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            out += QStringLiteral(" <%1|%2>")
+                       .arg(it.fragment().text(), properties(it.fragment().charFormat()));
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+void TestEditorImages::plainTextTakesThePlacesFormat_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("dropped");
+
+    // Pasted, the text lands as in the text edit's own paste; dropped in a file, as if typed there.
+    const QString centred = QStringLiteral("<p align=\"center\"><b>Bold</b> plain text</p><p>Next</p>");
+    const QString rtl = QStringLiteral("<p dir=\"rtl\">abc def</p><p>Next</p>");
+    for (const bool dropped : { false, true }) {
+        const char *how = dropped ? "dropped" : "pasted";
+        QTest::addRow("%s in bold, two lines", how) << centred << 2 << 2 << "x\ny" << false << dropped;
+        QTest::addRow("%s at a centred paragraph's start", how)
+            << centred << 0 << 0 << "x\ny" << false << dropped;
+        QTest::addRow("%s over a bold word", how) << centred << 0 << 5 << "x" << false << dropped;
+        QTest::addRow("%s over a bold word selected backwards", how)
+            << centred << 5 << 0 << "x" << false << dropped;
+        QTest::addRow("%s after Bold chosen with nothing selected", how)
+            << centred << 15 << 15 << "x" << true << dropped;
+        QTest::addRow("%s in a right-to-left paragraph, two lines", how)
+            << rtl << 3 << 3 << "a\nb" << false << dropped;
+    }
+}
+
+void TestEditorImages::plainTextTakesThePlacesFormat()
+{
+    QFETCH(QString, html);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, dropped);
+
+    auto editor = makeEditor();
+    QVERIFY(editor);
+    editor->document()->setHtml(html);
+    // What the text edit does with the same text at the same place: its own paste, or typing.
+    QTextEdit plain;
+    plain.setHtml(html);
+    for (QTextEdit *edit : { static_cast<QTextEdit *>(editor.get()), &plain }) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        if (bold) {
+            QTextCharFormat format;
+            format.setFontWeight(QFont::Bold);
+            edit->mergeCurrentCharFormat(format);
+        }
+    }
+    if (dropped) {
+        const QString file = m_dir.filePath(QStringLiteral("typed.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(out.write(text.toUtf8()) > 0);
+        out.close();
+        editor->dropTextFile(QUrl::fromLocalFile(file));
+        plain.textCursor().insertText(text);
+    } else {
+        auto *data = new QMimeData;
+        data->setText(text);
+        QApplication::clipboard()->setMimeData(data);
+        editor->setFocus();
+        QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
+        plain.paste();
+    }
+    QCOMPARE(formats(editor->document()), formats(plain.document()));
+    QCOMPARE(editor->textCursor().position(), plain.textCursor().position());
+}
+
+void TestEditorImages::undoGivesTheCursorBack_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("intoCell");
+    for (const char *how : { "plain text", "rich text", "a dropped file" }) {
+        QTest::addRow("%s", how) << QString::fromLatin1(how) << false;
+        QTest::addRow("%s into a table's cell", how) << QString::fromLatin1(how) << true;
+    }
+}
+
+void TestEditorImages::undoGivesTheCursorBack()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, intoCell);
+
+    // A report long enough to scroll, a table far down in it.
+    QString html;
+    for (int i = 0; i < 120; ++i)
+        html += QStringLiteral("<p>Paragraph %1 of the report.</p>").arg(i);
+    html += QStringLiteral(
+        "<table border=\"1\" width=\"400\"><tr><td>left cell</td><td>right cell</td></tr></table>"
+        "<p>After the table.</p>");
+    auto editor = makeEditor(html);
+    QVERIFY(editor);
+    const QString before = editor->toHtml();
+    // The paragraph far down, or the end of the table's right cell.
+    QTextCursor at(editor->document()->findBlockByNumber(100));
+    if (intoCell) {
+        QTextTable *table = nullptr;
+        for (QTextFrame *frame : editor->document()->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable *>(frame);
+        QVERIFY(table);
+        at = table->cellAt(0, 1).lastCursorPosition();
+    }
+    at.movePosition(QTextCursor::EndOfBlock);
+    const int position = at.position();
+    editor->setTextCursor(at);
+    editor->ensureCursorVisible();
+    const int scrolled = editor->verticalScrollBar()->value();
+    QVERIFY2(scrolled > 0, "the place of the paste lies below the first screen");
+
+    if (how == QLatin1String("a dropped file")) {
+        const QString file = m_dir.filePath(QStringLiteral("undo.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(out.write("pasted words") > 0);
+        out.close();
+        editor->dropTextFile(QUrl::fromLocalFile(file));
+    } else {
+        auto *data = new QMimeData;
+        if (how == QLatin1String("rich text"))
+            data->setHtml(QStringLiteral("<b>pasted</b> words"));
+        else
+            data->setText(QStringLiteral("pasted words"));
+        QApplication::clipboard()->setMimeData(data);
+        editor->setFocus();
+        QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY(editor->toPlainText().contains(QLatin1String("pasted words")));
+    editor->setFocus();
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->toHtml(), before);
+    QCOMPARE(editor->textCursor().position(), position);
+    QVERIFY2(editor->verticalScrollBar()->value() > scrolled / 2,
+             qPrintable(QStringLiteral("Undo scrolled to %1 from %2")
+                            .arg(editor->verticalScrollBar()->value())
+                            .arg(scrolled)));
 }
 
 void TestEditorImages::insertImageFromFile()

@@ -119,7 +119,7 @@ public:
     void dropImage(const QUrl &url, const QImage &image) const;
     // Inserts a dropped text file up to its first zero byte, fitted as pasted plain text; a longer
     // text than MaxDroppedTextBytes inserts nothing.
-    void dropTextFile(const QUrl &url);
+    void dropTextFile(const QUrl &url) const;
     static constexpr int MaxDroppedTextBytes = 4 * 1024 * 1024;
     // Pictures and style sheets the document was not given: only built-in resources and data:
     // addresses load; a file or network address named by pasted or dropped HTML loads nothing.
@@ -179,8 +179,10 @@ private:
     // (the pictures another report copied with it). Without `first` the paragraph keeps its format.
     void insertText(const QTextDocumentFragment &fragment, const std::function<QTextBlockFormat()> &first,
                     const QMimeData *copied);
-    // Pastes or drops plain text as insertText does, in the letters of the place it goes to.
-    void insertPlainText(const QString &text);
+    // Pastes or drops plain text as insertText does, in the letters of the place it goes to. A
+    // pasted line break starts a paragraph as in the text edit's own paste; `keepParagraph` (a
+    // dropped file) gives the new paragraphs the format of the paragraph it lands in, as typed.
+    void insertPlainText(const QString &text, bool keepParagraph = false);
     // The pictures another report copied with the text now between `from` and `to` become this
     // document's own, under new names.
     void takeCopiedPictures(const QMimeData *copied, int from, int to);

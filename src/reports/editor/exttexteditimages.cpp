@@ -213,20 +213,36 @@ void ExtTextEdit::insertFromMimeData(const QMimeData *source)
     QTextEdit::insertFromMimeData(source);
 }
 
-void ExtTextEdit::insertPlainText(const QString &text)
+void ExtTextEdit::insertPlainText(const QString &text, bool keepParagraph)
 {
-    // In the letters the text edit gives typed text at that place; a new paragraph starts as a
-    // paragraph of pasted plain text does.
-    QTextCursor at(document());
-    at.setPosition(textCursor().selectionStart());
-    QTextCharFormat format = at.charFormat();
+    // One undo step, which gives the cursor back where the text went in. The selection goes first,
+    // as the text edit's own paste removes it: the letters a paste then takes are those the cursor
+    // has where the selection was, or the ones chosen for the next letter typed (Bold with nothing
+    // selected); a dropped file's are those typing would give.
+    QTextCursor cursor = textCursor();
+    // Typed over a selection, the letters are those at the cursor's end of it.
+    const QTextCharFormat typedFormat = cursor.charFormat();
+    QTextCursor edit(document());
+    edit.setPosition(cursor.selectionStart());
+    edit.beginEditBlock();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+    QTextCharFormat format = keepParagraph ? typedFormat : cursor.charFormat();
     format.clearProperty(QTextFormat::ObjectType);
     ResourceFreeDocument plain;
-    QTextCursor cursor(&plain);
-    cursor.setCharFormat(format);
-    cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
-    cursor.select(QTextCursor::Document);
-    insertText(QTextDocumentFragment(cursor), {}, nullptr);
+    QTextCursor typed(&plain);
+    typed.setCharFormat(format);
+    if (keepParagraph) {
+        // As typed: a new line is a new paragraph of the paragraph's own format (its direction,
+        // its alignment).
+        typed.setBlockFormat(cursor.blockFormat());
+        typed.insertText(text);
+    } else {
+        typed.insertFragment(QTextDocumentFragment::fromPlainText(text));
+    }
+    typed.select(QTextCursor::Document);
+    insertText(QTextDocumentFragment(typed), {}, nullptr);
+    edit.endEditBlock();
 }
 
 void ExtTextEdit::insertText(const QTextDocumentFragment &fragment,
@@ -323,7 +339,9 @@ void ExtTextEdit::insertText(const QTextDocumentFragment &fragment,
         }
     }
 
+    // Undo gives the cursor back where the paste went in.
     QTextCursor edit(doc);
+    edit.setPosition(from);
     edit.beginEditBlock();
     int begin = from;
     if (host) {
@@ -423,7 +441,7 @@ void ExtTextEdit::dropImage(const QUrl &url, const QImage &image) const
     textCursor().insertImage(format);
 }
 
-void ExtTextEdit::dropTextFile(const QUrl &url)
+void ExtTextEdit::dropTextFile(const QUrl &url) const
 {
     const QString path = url.toLocalFile();
     if (path.isEmpty())
@@ -444,7 +462,8 @@ void ExtTextEdit::dropTextFile(const QUrl &url)
         if (zero >= 0)
             break;
     }
-    insertPlainText(QString::fromUtf8(bytes));
+    // Fitted to the sheets as a paste is, which moves the editor's cursor with it.
+    const_cast<ExtTextEdit *>(this)->insertPlainText(QString::fromUtf8(bytes), true);
 }
 
 QVariant ExtTextEdit::loadResource(int type, const QUrl &name)
