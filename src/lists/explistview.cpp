@@ -48,11 +48,13 @@ ExpListView::ExpListView(ExpListWidgetBase *list, QWidget *mainWindow, const QSt
             &ExpListView::expSelectionChanged);
     connect(container->tableWidget(), &JSONTableWidget::onUpdateList, this,
             &ExpListView::updateCompareAction);
-    // A note saved on the list reaches the scan already open: the viewer keeps a file it shows and
-    // would give its export, its properties and its save the note it was opened with.
+    // A note saved reaches the scan already open, whichever list it was saved on and however the
+    // answers came in: the viewer keeps a file it shows and would give its export, its properties
+    // and its save the note it was opened with. Every answer of the list brings the row as the
+    // server holds it (or, for an edit, as it was saved).
     connect(container->model(), &JSONModel::endLoading, this,
-            [this](bool isError, const QString &, JSONRequest::JSONRequestType type) {
-                if (!isError && type == JSONRequest::Edit)
+            [this](bool isError, const QString &, JSONRequest::JSONRequestType) {
+                if (!isError)
                     showCurrentNote();
             });
 

@@ -196,10 +196,9 @@ void TrackerWidget::setCard(const QSharedPointer<CardItem> &card)
     m_birthday->setDate(card->birthday());
     // The page hands its card over again whenever its card list loads again (the page shown
     // again, back from a scan, the list's refresh): the card's scans may have changed since. A
-    // fetch of the card that is under way already answers as the server holds them now.
+    // fetch under way is followed by one more, which reads them as the server holds them now.
     if (card->id() == m_model->cardId()) {
-        if (!m_model->loading())
-            m_model->sync();
+        m_model->sync();
         return;
     }
     m_model->setCardId(card->id());

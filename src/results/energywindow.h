@@ -307,6 +307,8 @@ private:
     QVector<CardWidget *> m_cards;
     TrackerWidget *m_energyTracker = nullptr;
     TrackerWidget *m_stressTracker = nullptr;
+    // The scan whose person the summary's trackers were last given.
+    int m_trackedExpId = -1;
     QPointer<QWidget> m_quickInfo;
     QSize m_largePictureSize { 512, 512 };
     QSize m_smallPictureSize { 256, 256 };

@@ -14,6 +14,7 @@
 #include "drawingutils.h"
 #include "energywindow.h"
 #include "enneagramparams.h"
+#include "experimentpropertymodel.h"
 #include "hzonesbarwidget.h"
 #include "lifestyleparams.h"
 #include "organ.h"
@@ -292,6 +293,15 @@ void EnergyWindow::updateSummary()
         card->setColor(SummaryColors::cardColor(getEnergyColor(organs->midEnergyTeeth())));
     }
 
-    m_energyTracker->setCardId(file->cardId());
-    m_stressTracker->setCardId(file->cardId());
+    // Another scan of the person shown before (a scan just made, a note saved since) is read
+    // again: the card's scans may have changed. The same scan again asks nothing.
+    const bool sameCard = m_energyTracker->model()->cardId() == file->cardId();
+    const bool otherScan = file->expId() != m_trackedExpId;
+    m_trackedExpId = file->expId();
+    for (TrackerWidget *tracker : { m_energyTracker, m_stressTracker }) {
+        if (sameCard && otherScan)
+            tracker->model()->sync();
+        else
+            tracker->setCardId(file->cardId());
+    }
 }

@@ -28,9 +28,12 @@
 #include "jsontablewidget.h"
 #include "listmodeltester.h"
 #include "networkmanager.h"
+#include "outsidetext.h"
 #include "overlaywidget.h"
 #include "servercore.h"
+#include "serverdatabase.h"
 #include "serverfixture.h"
+#include "smalltexteditorwidget.h"
 #include "viewexpwidget.h"
 
 #include <QAction>
@@ -121,9 +124,16 @@ private slots:
     void newerScanUnderACachedId();
     void scanMadeAfter2038();
     void downloadUnderWayAtServerSwitch();
+    void savedNoteReachesEveryViewerOfTheScan();
+    void noteSavedDuringAReloadReachesTheViewer();
+    void refusedNoteLeavesTheServersNote();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
+    // Types the note into the page's note box and clicks its save button, as the user does.
+    static bool saveNote(ScanPage &page, const QString &note);
+    // The scan's note as the stand-in stores it.
+    QString storedNote();
     DownloadSource *downloads()
     {
         return ContentSourceManager::instance()->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
@@ -729,6 +739,96 @@ void TestExpListView::downloadUnderWayAtServerSwitch()
     QCOMPARE(person, QStringLiteral("Other Person"));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(1).toBool(), false);
+}
+
+bool TestExpListView::saveNote(ScanPage &page, const QString &note)
+{
+    auto *editor = page.container->findChild<SmallTextEditorWidget *>();
+    auto *save = page.container->findChild<QToolButton *>(QStringLiteral("AddNoteToExperimentButton"));
+    if (!editor || !save || !save->isEnabled())
+        return false;
+    editor->setText(note);
+    QTest::mouseClick(save, Qt::LeftButton);
+    return true;
+}
+
+QString TestExpListView::storedNote()
+{
+    ServerDatabase &db = m_server.server().core().db();
+    std::lock_guard<std::recursive_mutex> lock(db.mutex());
+    auto st = db.prepare("SELECT comments FROM scans WHERE id = ?");
+    st->bind(1, m_scan);
+    return st->next() ? noteToPlainText(st->text(0)) : QStringLiteral("(no scan)");
+}
+
+// The same scan open on two pages (the database and the recent scans): a note saved on one reaches
+// the other page's open scan when that page's list is read again, as the main window has it read
+// after a change, and its export and save give that note.
+void TestExpListView::savedNoteReachesEveryViewerOfTheScan()
+{
+    ScanPage one(int(m_card), QStringLiteral("test/noteone"));
+    ScanPage two(int(m_card), QStringLiteral("test/notetwo"));
+    SETTLE(*one.model);
+    SETTLE(*two.model);
+    QString person;
+    QVERIFY(showScan(one, int(m_scan), &person));
+    QVERIFY(showScan(two, int(m_scan), &person));
+    QVERIFY(saveNote(one, QStringLiteral("Saved on the first page")));
+    SETTLE(*one.model);
+    QCOMPARE(storedNote(), QStringLiteral("Saved on the first page"));
+    QCOMPARE(noteToPlainText(one.listView->viewer()->document()->comments()), storedNote());
+    two.model->refreshData();
+    SETTLE(*two.model);
+    QCOMPARE(noteToPlainText(two.listView->viewer()->document()->comments()), storedNote());
+}
+
+// A note saved while the list is being read again (a refresh, another page's change): the edit
+// waits behind the reading, whose answer still holds the earlier note; the open scan ends with the
+// note saved.
+void TestExpListView::noteSavedDuringAReloadReachesTheViewer()
+{
+    ScanPage page(int(m_card), QStringLiteral("test/notereload"));
+    SETTLE(*page.model);
+    QString person;
+    QVERIFY(showScan(page, int(m_scan), &person));
+    page.model->refreshData();
+    QVERIFY(page.model->isBusy());
+    QVERIFY(saveNote(page, QStringLiteral("Saved while the list was read")));
+    SETTLE(*page.model);
+    QCOMPARE(storedNote(), QStringLiteral("Saved while the list was read"));
+    QCOMPARE(noteToPlainText(page.listView->viewer()->document()->comments()), storedNote());
+}
+
+// A note the server refuses: the list is read again as the server holds it, so choosing another
+// scan and this one again opens it with the note the server holds, not the one refused.
+void TestExpListView::refusedNoteLeavesTheServersNote()
+{
+    ScanPage page(int(m_card), QStringLiteral("test/noterefused"));
+    SETTLE(*page.model);
+    QString person;
+    QVERIFY(showScan(page, int(m_scan), &person));
+    const QString before = storedNote();
+    Fault refuse;
+    refuse.result = 7;
+    m_server.server().core().faults().setFault(QStringLiteral("exp_editExp"), refuse);
+    const auto clearFaults = qScopeGuard([this] { m_server.server().core().faults().clear(); });
+    QSignalSpy ended(page.model, &JSONModel::endLoading);
+    QVERIFY(saveNote(page, QStringLiteral("Refused note")));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
+    QVERIFY(ended.first().at(0).toBool());
+    SETTLE(*page.model);
+    m_server.server().core().faults().clear();
+    QCOMPARE(storedNote(), before);
+
+    int other = -1;
+    for (int row = 0; row < page.model->rowCount() && other < 0; ++row) {
+        if (page.model->getIdByRow(row) != int(m_scan))
+            other = row;
+    }
+    QVERIFY(other >= 0);
+    QVERIFY(showScan(page, page.model->getIdByRow(other), &person));
+    QVERIFY(showScan(page, int(m_scan), &person));
+    QCOMPARE(noteToPlainText(page.listView->viewer()->document()->comments()), before);
 }
 
 QTEST_MAIN(TestExpListView)

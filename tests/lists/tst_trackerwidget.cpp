@@ -692,7 +692,7 @@ void TestTrackerWidget::noCardDrawsNoPoints()
 
 // The tracker page hands its card over again whenever its card list loads again: the card's scans
 // are asked for again and one stored since is drawn. Handed over again while that fetch runs, the
-// card costs no second fetch.
+// card is read once more when it ends, so a scan stored after the fetch was asked for is drawn too.
 void TestTrackerWidget::cardHandedOverAgainFetchesAgain()
 {
     const qint64 id = m_server.addCard(QStringLiteral("Returning"), 1, QStringLiteral("1975-11-02"));
@@ -727,10 +727,14 @@ void TestTrackerWidget::cardHandedOverAgainFetchesAgain()
     requests().clear();
     tracker.setCard(card());
     QVERIFY(tracker.model()->loading());
+    QTRY_COMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), 1);
+    const qint64 meanwhile = addScan(id, 2, QDateTime(QDate(2024, 9, 25), QTime(8, 0)), 58.0, 3.5);
+    QVERIFY(meanwhile > 0);
     tracker.setCard(card());
     SETTLE(tracker);
-    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), 1);
-    QCOMPARE(tracker.model()->getCount(), 2);
+    QCOMPARE(requests().calls(QStringLiteral("exp_getExpList")).size(), 2);
+    QCOMPARE(tracker.model()->getCount(), 3);
+    QCOMPARE(tracker.model()->get(2)->id(), int(meanwhile));
 }
 
 void TestTrackerWidget::trackerPageOnTheSmallScreen_data()

@@ -386,12 +386,21 @@ void TestEnergyWindow::summaryTrackerRequests()
     }
     QCOMPARE(log.entries().size(), lists.size() + values.size());
 
-    // The same person's scan again: the trackers already show that card and ask nothing.
+    // The same scan again: the trackers already show that card and ask nothing.
     log.clear();
     QVERIFY(window.openFile(m_scans[1].path, m_scans[1].id, card));
     QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
     QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 0);
     QCOMPARE(log.calls(QStringLiteral("exp_getParams")).size(), 0);
+
+    // Another scan of the same person (one just made): the card's scans are read again, each
+    // tracker once, or the summary's trends would lack the very scan shown.
+    log.clear();
+    QVERIFY(window.openFile(m_scans[2].path, m_scans[2].id, card));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+    QCOMPARE(log.calls(QStringLiteral("exp_getExpList")).size(), 2);
+    for (const QJsonObject &list : log.calls(QStringLiteral("exp_getExpList")))
+        QCOMPARE(list.value("cardid").toInt(), card);
 }
 
 // A scan without a card of the account (card id 0): the trackers ask the server nothing and show
@@ -1742,8 +1751,8 @@ void TestEnergyWindow::reportWindowScrollsAtOnce()
     // The user's choice: only the first module.
     QList<QPair<QString, bool>> choice;
     for (const char *id : { "about", "lifestyle", "efield", "analysis", "areadiagram", "energydiagram",
-                            "energybalance", "chakras", "chakrasdescr", "doshas", "vertebra", "teeth", "enneagram",
-                            "biorhythms", "yinyang", "organs" })
+                            "energybalance", "chakras", "chakrasdescr", "doshas", "vertebra", "teeth",
+                            "enneagram", "biorhythms", "yinyang", "organs" })
         choice.append({ QLatin1String(id), choice.isEmpty() });
     config->setKeyValue<bool>(QStringLiteral("fullreport/tabs"), choice);
 
