@@ -41,6 +41,10 @@ DeviceParametersEditor::DeviceParametersEditor(QWidget *parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QStringLiteral("QScrollArea{ border-width: 0 }"));
+    // Its fields and buttons are the Tab stops: one on the list itself would land on nothing to be
+    // seen, and a press on a row's label would give it focus, and the column around it would bring
+    // the whole list into view under the pointer.
+    setFocusPolicy(Qt::NoFocus);
 
     auto *content = new QWidget(this);
     auto *column = new QVBoxLayout(content);

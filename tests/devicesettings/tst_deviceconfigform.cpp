@@ -35,6 +35,7 @@
 #include <QInputDialog>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMutex>
 #include <QPointer>
 #include <QProgressBar>
@@ -45,6 +46,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -143,6 +145,10 @@ private slots:
     void editsDuringAWriteStay_data();
     void editsDuringAWriteStay();
     void tabFollowsTheParametersFromTheTop();
+    void oneClickOnEveryButtonOfTheColumn_data();
+    void oneClickOnEveryButtonOfTheColumn();
+    void focusHandedOnFromGetImageTakesNoWheel_data();
+    void focusHandedOnFromGetImageTakesNoWheel();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1293,6 +1299,55 @@ QString barMoves(const char *which, int before, int after)
     return QStringLiteral("%1: %2 -> %3").arg(QLatin1String(which)).arg(before).arg(after);
 }
 
+// Whether the whole of `widget` shows in the view of every scroll area around it.
+bool wholeInView(const QWidget *widget)
+{
+    for (const QWidget *around = widget->parentWidget(); around; around = around->parentWidget()) {
+        if (auto *area = qobject_cast<const QScrollArea *>(around)) {
+            const QRect at(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+            if (!area->viewport()->rect().contains(at))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Clicks `button` of the form's device column once where it lies, press and release on the same
+// point of the form as the user's mouse does, the column at its top or, for a button below the
+// column's edge there, moved down just as far as the button shows whole. Answers what went wrong:
+// the column moved under the pointer, or the button was not clicked once.
+QString clickInTheColumn(DeviceConfigForm *form, QAbstractButton *button)
+{
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QScrollBar *bar = column->verticalScrollBar();
+    bar->setValue(0);
+    const QRect at(button->mapTo(column->viewport(), QPoint(0, 0)), button->size());
+    if (at.bottom() >= column->viewport()->height())
+        bar->setValue(at.bottom() + 1 - column->viewport()->height());
+    QApplication::processEvents();
+    const QString name = button->text().isEmpty() ? button->objectName() : button->text();
+    if (!wholeInView(button))
+        return QStringLiteral("%1 cannot be shown whole").arg(name);
+    const int from = bar->value();
+    // A check box is clicked on its box.
+    QPoint point = button->rect().center();
+    if (qobject_cast<QCheckBox *>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        point = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+    }
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, button->mapTo(form, point));
+    if (bar->value() != from)
+        return QStringLiteral("%1: the column moved under the pointer, %2 -> %3")
+            .arg(name)
+            .arg(from)
+            .arg(bar->value());
+    if (clicked.count() != 1)
+        return QStringLiteral("%1: clicked %2 times").arg(name).arg(clicked.count());
+    return QString();
+}
+
 } // namespace
 
 void TestDeviceConfigForm::wheelScrollsTheColumnNotTheParameters_data()
@@ -1817,6 +1872,197 @@ void TestDeviceConfigForm::tabFollowsTheParametersFromTheTop()
             reached << w;
     }
     QCOMPARE(reached, wanted);
+}
+
+void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("el") << "el";
+}
+
+// The form opened with Ctrl+J and the code at the small screen's size, its device column at its
+// top: one click on each button of the column does what the button says, "Apply changes" first
+// (the device then holds the value). A press gives the button (or nothing, where the button takes
+// no focus from a click) focus and never moves the column under the pointer.
+void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn()
+{
+    QFETCH(QString, language);
+    SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    QTemporaryDir settings;
+    QVERIFY(settings.isValid());
+    AppConfig::instance()->load(settings.filePath(QStringLiteral("config.ini")));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    const QString parameter = QStringLiteral("fan_timeout");
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    settleLayouts();
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QVERIFY(column);
+    QVERIFY2(column->verticalScrollBar()->maximum() > 0, "the column shows whole: nothing to move");
+    const auto button
+        = [&form](const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); };
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+
+    // Apply: the edit reaches the device.
+    const int held = device.held(parameter).toInt();
+    QVERIFY(stepOnce(editor->field(parameter)));
+    const int edited = shownValue(editor->field(parameter)).toInt();
+    QVERIFY(edited != held);
+    QString fault = clickInTheColumn(form, editor->applyButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(device.held(parameter).toInt(), edited, 30000);
+    QTRY_VERIFY(editor->isEnabled());
+    QVERIFY(!editor->applyButton()->isEnabled());
+
+    // Save asks for a name and stores the values under it; Load writes them; Delete asks and
+    // removes them.
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {
+        qobject_cast<QInputDialog *>(d)->setTextValue(QStringLiteral("Bench"));
+    });
+    fault = clickInTheColumn(form, editor->saveButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(editor->presets().contains(QStringLiteral("Bench")));
+    QCOMPARE(editor->presetsCombo()->currentText(), QStringLiteral("Bench"));
+    sent.clear();
+    fault = clickInTheColumn(form, editor->loadButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty(), 30000);
+    QTRY_VERIFY(editor->isEnabled());
+    dialogs->handler->answerMessage(QMessageBox::Yes);
+    fault = clickInTheColumn(form, editor->deleteButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(!editor->presets().contains(QStringLiteral("Bench")));
+
+    // Reset to defaults writes the fixed values (the emulator has none of their names: the write
+    // carries its own values).
+    sent.clear();
+    fault = clickInTheColumn(form, editor->resetButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty(), 30000);
+    QTRY_VERIFY(editor->isEnabled());
+
+    // Read parameters reads them.
+    QSignalSpy received(device.controller.get(), &DeviceController::paramsReceived);
+    QTRY_VERIFY_WITH_TIMEOUT(button("ReadParamsButton")->isEnabled(), 30000);
+    fault = clickInTheColumn(form, button("ReadParamsButton"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 30000);
+
+    // Get image takes one.
+    QSignalSpy ready(device.controller.get(), &DeviceController::imageReady);
+    QTRY_VERIFY_WITH_TIMEOUT(button("GetImageButton")->isEnabled(), 30000);
+    fault = clickInTheColumn(form, button("GetImageButton"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !ready.isEmpty() && ready.last().first().toInt() == int(DeviceConfigForm::ScanId), 30000);
+
+    // "Manual" fixes the noise level.
+    const bool fixed = device.controller->fixedNoiseLevel();
+    fault = clickInTheColumn(form, form->findChild<QCheckBox *>(QStringLiteral("FixedNoiseLevelCheck")));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(device.controller->fixedNoiseLevel(), !fixed);
+
+    // Start begins a series, Stop ends it, Results shows its page.
+    QTRY_VERIFY_WITH_TIMEOUT(button("StartSerie")->isEnabled(), 30000);
+    fault = clickInTheColumn(form, button("StartSerie"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(device.controller->isSerie() && button("StopSerieButton")->isEnabled(), 30000);
+    fault = clickInTheColumn(form, button("StopSerieButton"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!device.controller->isSerie() && !device.controller->busy(), 30000);
+    QTRY_VERIFY(button("SerieResultsButton")->isEnabled());
+    fault = clickInTheColumn(form, button("SerieResultsButton"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentWidget()->objectName(),
+             QStringLiteral("ResultsTab"));
+
+    // A press on a row's label of the device's parameters moves nothing either.
+    QScrollBar *bar = column->verticalScrollBar();
+    bar->setValue(0);
+    QWidget *label = rowLabel(editor, editor->field(parameter));
+    QVERIFY(label);
+    if (!wholeInView(label))
+        column->ensureWidgetVisible(label, 0, 0);
+    QVERIFY(wholeInView(label));
+    const int from = bar->value();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      label->mapTo(form, label->rect().center()));
+    QVERIFY2(bar->value() == from, qPrintable(barMoves("column", from, bar->value())));
+    QVERIFY(!editor->hasFocus());
+    QCOMPARE(editor->focusPolicy(), Qt::NoFocus);
+}
+
+void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("de") << "de";
+    QTest::newRow("el") << "el";
+}
+
+// "Get image" is disabled while the image is taken, and Qt hands its focus on to the next control
+// (the series' number of images). The column stays where it was, and the wheel over that control,
+// never clicked, moves the column and not its value; once clicked into, it takes the wheel.
+void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel()
+{
+    QFETCH(QString, language);
+    SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    QTRY_VERIFY_WITH_TIMEOUT(form->parametersEditor()->field(QStringLiteral("fan_timeout")), 30000);
+    settleLayouts();
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QScrollBar *bar = column->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    auto *getImage = form->findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    auto *images = form->findChild<QSpinBox *>(QStringLiteral("SerieNumImagesSpin"));
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    QSignalSpy ready(device.controller.get(), &DeviceController::imageReady);
+
+    const QString fault = clickInTheColumn(form, getImage);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const int from = bar->value();
+    QTRY_VERIFY_WITH_TIMEOUT(images->hasFocus(), 30000);
+    QVERIFY2(bar->value() == from, qPrintable(barMoves("column", from, bar->value())));
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    QVERIFY(images->hasFocus());
+
+    // Up as far as the column can go, so a notch over the field has somewhere to move it.
+    if (!wholeInView(images))
+        column->ensureWidgetVisible(images, 0, 0);
+    QVERIFY(wholeInView(images));
+    // A notch up: the field stands at its least count, and the column, where it is not at its top,
+    // moves.
+    const int count = images->value();
+    const int before = bar->value();
+    turnWheel(images, 1);
+    QVERIFY2(images->value() == count,
+             qPrintable(QStringLiteral("%1 -> %2").arg(count).arg(images->value())));
+    QVERIFY2(before == 0 || bar->value() < before, qPrintable(barMoves("column", before, bar->value())));
+
+    column->ensureWidgetVisible(images);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      images->mapTo(form, images->rect().center()));
+    QTRY_VERIFY(images->hasFocus());
+    turnWheel(images, 1);
+    QVERIFY(images->value() != count);
 }
 
 QTEST_MAIN(TestDeviceConfigForm)
