@@ -149,6 +149,7 @@ private slots:
     void oneClickOnEveryButtonOfTheColumn();
     void focusHandedOnFromGetImageTakesNoWheel_data();
     void focusHandedOnFromGetImageTakesNoWheel();
+    void otherEditorsWriteLandsAfterTheFormCloses();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -2063,6 +2064,83 @@ void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel()
     QTRY_VERIFY(images->hasFocus());
     turnWheel(images, 1);
     QVERIFY(images->value() != count);
+}
+
+// The form holds an edit not applied yet when the capture settings' editor applies: its write
+// carries the whole model, the form's edit too. The capture settings (modal) closed and then the
+// form, before that write lands: the form puts back what the device will hold once it does, so the
+// capture settings opened again, what a capture records and the form opened again show the value
+// the device holds, with nothing to apply.
+void TestDeviceConfigForm::otherEditorsWriteLandsAfterTheFormCloses()
+{
+    const QString parameter = QStringLiteral("fan_timeout");
+    const QString other = QStringLiteral("fan_on");
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    QPointer<CaptureSettingsDialog> capture;
+    const auto cleanup = qScopeGuard([&form, &capture] {
+        delete capture;
+        delete form;
+    });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    const int held = device.held(parameter).toInt();
+    QVERIFY(stepOnce(editor->field(parameter)));
+    const int edited = shownValue(editor->field(parameter)).toInt();
+    QVERIFY(edited != held);
+
+    capture = new CaptureSettingsDialog(nullptr);
+    capture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(capture));
+    DeviceParametersEditor *captureEditor = capture->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(captureEditor->field(other), 30000);
+    QCOMPARE(shownValue(captureEditor->field(parameter)).toInt(), edited);
+    QVERIFY(stepOnce(captureEditor->field(other)));
+    const QVariant otherEdited = shownValue(captureEditor->field(other));
+
+    HeldDeviceThread thread(*device.controller);
+    QVERIFY(thread.held());
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    QToolButton *apply = captureEditor->applyButton();
+    captureEditor->ensureWidgetVisible(apply);
+    QTest::mouseClick(capture->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      apply->mapTo(capture, apply->rect().center()));
+    QVERIFY(!captureEditor->isEnabled());
+    pressCloseButton(capture);
+    QTRY_VERIFY(!capture->isVisible());
+    delete capture;
+    QVERIFY(closeByItsButton(form));
+    QVERIFY(sent.isEmpty());
+
+    thread.letGo();
+    QVERIFY(sent.wait(30000));
+    QCoreApplication::processEvents();
+    QCOMPARE(device.held(parameter).toInt(), edited);
+    QCOMPARE(device.held(other), otherEdited);
+    QCOMPARE(device.controller->parameter(parameter).toInt(), edited);
+    QCOMPARE(recorded(*device.controller, parameter), QString::number(edited));
+
+    capture = new CaptureSettingsDialog(nullptr);
+    capture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(capture));
+    captureEditor = capture->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(captureEditor->field(parameter), 30000);
+    QCOMPARE(shownValue(captureEditor->field(parameter)).toInt(), edited);
+    QVERIFY(!captureEditor->applyButton()->isEnabled());
+    pressCloseButton(capture);
+    QTRY_VERIFY(!capture->isVisible());
+    delete capture;
+
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QCOMPARE(shownValue(editor->field(parameter)).toInt(), edited);
+    QVERIFY(!editor->applyButton()->isEnabled());
 }
 
 QTEST_MAIN(TestDeviceConfigForm)
