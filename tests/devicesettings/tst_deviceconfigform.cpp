@@ -149,6 +149,8 @@ private slots:
     void oneClickOnEveryButtonOfTheColumn();
     void focusHandedOnFromGetImageTakesNoWheel_data();
     void focusHandedOnFromGetImageTakesNoWheel();
+    void tabScrollsTheColumnToTheFocusedControl_data();
+    void tabScrollsTheColumnToTheFocusedControl();
     void otherEditorsWriteLandsAfterTheFormCloses();
 
 private:
@@ -2064,6 +2066,61 @@ void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel()
     QTRY_VERIFY(images->hasFocus());
     turnWheel(images, 1);
     QVERIFY(images->value() != count);
+}
+
+void TestDeviceConfigForm::tabScrollsTheColumnToTheFocusedControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("ar") << "ar";
+}
+
+// Tab from the series' number of images down to "Reset to defaults" and Backtab back up: the
+// column (and the parameters list) follow, each control reached shows whole.
+void TestDeviceConfigForm::tabScrollsTheColumnToTheFocusedControl()
+{
+    QFETCH(QString, language);
+    SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(15);
+    QVERIFY(device.ready(15));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("left_cut")), 30000);
+    settleLayouts();
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QScrollBar *bar = column->verticalScrollBar();
+    bar->setValue(0);
+    auto *images = form->findChild<QSpinBox *>(QStringLiteral("SerieNumImagesSpin"));
+    QVERIFY(wholeInView(images));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      images->mapTo(form, images->rect().center()));
+    QTRY_VERIFY(images->hasFocus());
+    int steps = 0;
+    while (QApplication::focusWidget() != editor->resetButton() && steps < 60) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ++steps;
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        if (column->isAncestorOf(now))
+            QVERIFY2(wholeInView(now),
+                     qPrintable(QStringLiteral("Tab %1: %2").arg(steps).arg(now->objectName())));
+    }
+    QCOMPARE(QApplication::focusWidget(), editor->resetButton());
+    QVERIFY(bar->value() > 0);
+    for (int back = 0; back < steps; ++back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        if (column->isAncestorOf(now))
+            QVERIFY2(wholeInView(now),
+                     qPrintable(QStringLiteral("Backtab %1: %2").arg(back + 1).arg(now->objectName())));
+    }
+    QCOMPARE(QApplication::focusWidget(), images);
 }
 
 // The form holds an edit not applied yet when the capture settings' editor applies: its write
