@@ -1880,9 +1880,10 @@ void TestDeviceConfigForm::tabFollowsTheParametersFromTheTop()
 void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("de") << "de";
-    QTest::newRow("ar") << "ar";
-    QTest::newRow("el") << "el";
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("de") << "de" << false;
+    QTest::newRow("ar, dark") << "ar" << true;
+    QTest::newRow("el") << "el" << false;
 }
 
 // The form opened with Ctrl+J and the code at the small screen's size, its device column at its
@@ -1892,7 +1893,8 @@ void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn_data()
 void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn()
 {
     QFETCH(QString, language);
-    SmallScreen::ProgramLook look(language, false);
+    QFETCH(bool, dark);
+    SmallScreen::ProgramLook look(language, dark);
     QVERIFY(look.isLoaded());
     ParametersDevice device(3);
     QVERIFY(device.ready(3));
@@ -1926,6 +1928,10 @@ void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn()
     QTRY_COMPARE_WITH_TIMEOUT(device.held(parameter).toInt(), edited, 30000);
     QTRY_VERIFY(editor->isEnabled());
     QVERIFY(!editor->applyButton()->isEnabled());
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        form->grab().save(QDir(shots).filePath(
+            QStringLiteral("deviceconfig-applied-%1-%2.png").arg(language, dark ? "dark" : "light")));
 
     // Save asks for a name and stores the values under it; Load writes them; Delete asks and
     // removes them.
@@ -1969,8 +1975,9 @@ void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn()
     QTRY_VERIFY_WITH_TIMEOUT(
         !ready.isEmpty() && ready.last().first().toInt() == int(DeviceConfigForm::ScanId), 30000);
 
-    // "Manual" fixes the noise level.
+    // "Manual" fixes the noise level (a stored setting, given back for the tests that follow).
     const bool fixed = device.controller->fixedNoiseLevel();
+    const auto unfix = qScopeGuard([&device, fixed] { device.controller->setFixedNoiseLevel(fixed); });
     fault = clickInTheColumn(form, form->findChild<QCheckBox *>(QStringLiteral("FixedNoiseLevelCheck")));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(device.controller->fixedNoiseLevel(), !fixed);
