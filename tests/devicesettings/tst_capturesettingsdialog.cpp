@@ -854,6 +854,11 @@ void TestCaptureSettingsDialog::focusHandedOnFromGetImageTakesNoWheel()
     QTRY_VERIFY_WITH_TIMEOUT(
         !ready.isEmpty() && ready.last().first().toInt() == CaptureSettingsDialog::ScanId, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    // The image's figures measure their column again: the wheel is turned where the field lies
+    // once the dialog is laid out, each layout asking the one around it in turn.
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(dialog.childAt(interval->mapTo(&dialog, interval->rect().center())), interval);
     const int index = interval->currentIndex();
     for (int notch : { 1, -1 }) {
         turnWheel(interval, notch);

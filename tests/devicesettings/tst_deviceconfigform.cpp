@@ -2053,6 +2053,13 @@ void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel()
     QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
     QVERIFY(images->hasFocus());
+    // The image's figures measure their column again: the wheel is turned where the field lies
+    // once the form is laid out.
+    settleLayouts();
+    const auto underPointer = [&form, images] {
+        const QWidget *at = form->childAt(images->mapTo(form, images->rect().center()));
+        return at == images || images->isAncestorOf(at);
+    };
 
     // Up as far as the column can go, so a notch over the field has somewhere to move it.
     if (!wholeInView(images))
@@ -2062,6 +2069,7 @@ void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel()
     // moves.
     const int count = images->value();
     const int before = bar->value();
+    QVERIFY(underPointer());
     turnWheel(images, 1);
     QVERIFY2(images->value() == count,
              qPrintable(QStringLiteral("%1 -> %2").arg(count).arg(images->value())));
@@ -2071,6 +2079,8 @@ void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel()
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       images->mapTo(form, images->rect().center()));
     QTRY_VERIFY(images->hasFocus());
+    settleLayouts();
+    QVERIFY(underPointer());
     turnWheel(images, 1);
     QVERIFY(images->value() != count);
 }
