@@ -123,7 +123,10 @@ DeviceController::DeviceController(DeviceWorker::TransportFactory transports, QO
     connect(m_worker, &DeviceWorker::endSerie, this, &DeviceController::endSerie);
     connect(m_worker, &DeviceWorker::ticker, this, &DeviceController::ticker);
     connect(m_worker, &DeviceWorker::paramsReceived, this, &DeviceController::paramsReceived);
-    connect(m_worker, &DeviceWorker::paramsSent, this, &DeviceController::paramsSent);
+    connect(m_worker, &DeviceWorker::paramsSent, this, [this] {
+        m_writing.clear();
+        emit paramsSent();
+    });
 
     QString hardware = DeviceServices::value(QStringLiteral("device/hardware"), QString()).toString();
     QString name = DeviceServices::value(QStringLiteral("device/hardwarename"), QString()).toString();
@@ -350,6 +353,8 @@ void DeviceController::parametersChanged()
 {
     const DeviceSnapshot s = m_worker->snapshot();
     if (!s.open) {
+        // A write that fails closes the device: none is under way.
+        m_writing.clear();
         if (m_parameters->count() > 0)
             m_parameters->clear();
         return;
@@ -405,7 +410,22 @@ void DeviceController::readParams()
 
 bool DeviceController::writeParameters()
 {
-    return m_worker->writeParams(m_parameters->getValues());
+    const QVariantMap values = m_parameters->getValues();
+    if (!m_worker->writeParams(values))
+        return false;
+    m_writing = values;
+    return true;
+}
+
+QVariantMap DeviceController::deviceValues() const
+{
+    QVariantMap values;
+    const DeviceSnapshot s = m_worker->snapshot();
+    if (!s.open)
+        return values;
+    for (const DeviceSnapshot::Parameter &p : s.parameters)
+        values.insert(p.name, m_writing.value(p.name, p.value));
+    return values;
 }
 
 void DeviceController::closeDevice()

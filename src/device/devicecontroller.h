@@ -155,6 +155,11 @@ public:
     {
         m_parameters->setParameter(name, value);
     }
+    // What the device holds of each parameter by name, or holds once the write under way lands:
+    // that write carries the whole model as it was when asked for, edits that other windows had
+    // not applied yet included. Empty while no device is open. What a window that goes puts back
+    // in the model for the edits it never applied.
+    QVariantMap deviceValues() const;
     bool isZf3DeviceFamily() const { return m_deviceType > DeviceType::LUMETRA2; }
     bool calibrated() const;
     QVector<VorxHardware *> availableHardware() const { return m_worker->availableHardware(); }
@@ -295,4 +300,6 @@ private:
     int m_serieMaxCounter = 0;
     bool m_isCustomEllipse = false;
     int m_currentScanId = 0;
+    // The values of the write the device took last, until it reports it done or closes.
+    QVariantMap m_writing;
 };

@@ -14,6 +14,7 @@
 #include "imagehistogramwidget.h"
 #include "outsidetext.h"
 #include "utilsgui.h"
+#include "wheelguard.h"
 #include "wraprowlayout.h"
 
 #include <QApplication>
@@ -55,6 +56,9 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget *parent)
     // that its rows and buttons show whole beside the other boxes on a small screen.
     const QMargins boxMargins = ui->DeviceParametersLayout->contentsMargins();
     ui->DeviceParametersLayout->setContentsMargins(boxMargins.left(), 0, boxMargins.right(), 0);
+    // "Get image", disabled while it takes the image, hands its focus on to "Interval": the
+    // settings of this column take the wheel only once the user clicks or tabs into them.
+    WheelGuard::install(ui->widget_5);
 
     // Finger panel and histogram before the ellipse editor: the editor takes the panel's sectors.
     m_fingerPanel = settingsFingerPanel(this);

@@ -4,7 +4,6 @@
 #include "devicecontroller.h"
 #include "deviceparameter.h"
 #include "deviceparametersmodel.h"
-#include "deviceworker.h"
 #include "dialogseam.h"
 #include "wheelguard.h"
 
@@ -41,6 +40,10 @@ DeviceParametersEditor::DeviceParametersEditor(QWidget *parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QStringLiteral("QScrollArea{ border-width: 0 }"));
+    // Its fields and buttons are the Tab stops: one on the list itself would land on nothing to be
+    // seen, and a press on a row's label would give it focus, and the column around it would bring
+    // the whole list into view under the pointer.
+    setFocusPolicy(Qt::NoFocus);
 
     auto *content = new QWidget(this);
     auto *column = new QVBoxLayout(content);
@@ -108,18 +111,18 @@ DeviceParametersEditor::~DeviceParametersEditor()
 {
     // An edit that was never applied is no value of the device's: the model, which the next editor
     // and the captures read, takes back what the device holds, or a form opened again would show
-    // the edit as the device's with nothing to apply. A write still under way brings its values.
-    // Only this editor's own edits go: another editor alive (the capture settings beside the
-    // device form) keeps its edits of other parameters to apply.
+    // the edit as the device's with nothing to apply. A write still under way, this editor's or
+    // another's (which carries this editor's edits too), brings its values, or the model would
+    // keep the old value once that write lands with the new one. Only this editor's own edits go:
+    // another editor alive (the capture settings beside the device form) keeps its edits of
+    // other parameters to apply.
     if (m_unapplied.isEmpty())
         return;
     disconnect(m_model, nullptr, this, nullptr);
-    const DeviceSnapshot device = m_controller->worker()->snapshot();
-    if (!device.open)
-        return;
-    for (const DeviceSnapshot::Parameter &p : device.parameters) {
-        if (m_unapplied.contains(p.name))
-            m_model->setParameter(p.name, m_inFlight.value(p.name, p.value));
+    const QVariantMap device = m_controller->deviceValues();
+    for (auto it = device.cbegin(); it != device.cend(); ++it) {
+        if (m_unapplied.contains(it.key()))
+            m_model->setParameter(it.key(), it.value());
     }
 }
 
@@ -226,7 +229,6 @@ void DeviceParametersEditor::countChanged()
     setEnabled(true);
     m_writeTimeout.stop();
     m_unapplied.clear();
-    m_inFlight.clear();
     while (m_paramsLayout->rowCount() > 0)
         m_paramsLayout->removeRow(0);
     QVector<QWidget *> tabOrder;
@@ -352,7 +354,6 @@ void DeviceParametersEditor::doubleValueChanged(double value)
 
 void DeviceParametersEditor::writeParameters()
 {
-    const QVariantMap values = m_model->getValues();
     if (!m_controller->writeParameters()) {
         // The device thread takes no write while it is busy (a capture or a series runs): nothing
         // was sent and no answer is coming. "Apply changes" stays on, so the values can be sent
@@ -362,7 +363,6 @@ void DeviceParametersEditor::writeParameters()
     }
     // The write carries every edit so far; what is edited from now on (once the form is given
     // back after the wait, or while another writer's write runs) is the next write's.
-    m_inFlight = values;
     m_unapplied.clear();
     setEnabled(false);
     m_writeTimeout.start();
@@ -375,7 +375,6 @@ void DeviceParametersEditor::paramsSent()
     // The device holds the values of the write that was asked for; an edit made since it was
     // asked (once the form was given back, or while another writer's write ran) is still to be
     // applied, and stays in its field and the model.
-    m_inFlight.clear();
     m_applyButton->setEnabled(!m_unapplied.isEmpty());
 }
 

@@ -17,7 +17,6 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QTimer>
-#include <QVariantMap>
 #include <QVector>
 
 class DeviceController;
@@ -112,8 +111,4 @@ private:
     // The parameters this editor has set in the model since it last asked for a write that the
     // device layer took: the ones it puts back when it goes without applying them.
     QSet<QString> m_unapplied;
-    // The values of the write it asked for last, until the device confirms one (a write sends the
-    // whole model): what a parameter edited again meanwhile goes back to, since the device will
-    // hold it once that write lands. A write that fails closes the device, and the model with it.
-    QVariantMap m_inFlight;
 };

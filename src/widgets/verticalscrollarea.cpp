@@ -23,8 +23,19 @@ VerticalScrollArea::VerticalScrollArea(QWidget *parent)
 
 void VerticalScrollArea::showFocused(QWidget *now)
 {
-    if (now && widget() && widget()->isAncestorOf(now) && now->isVisible())
+    // Only focus the keyboard moves: a press gives focus to what lies under the pointer, and the
+    // column moved then would put another control under the release. Focus the program hands on
+    // (a button disabled under it) leaves the column where the user put it.
+    if (now && widget() && widget()->isAncestorOf(now) && now->isVisible() && WheelGuard::tabKeyUnderWay())
         ensureWidgetVisible(now);
+}
+
+bool VerticalScrollArea::focusNextPrevChild(bool next)
+{
+    // Not the scroll area's own, which scrolls to whatever control focus reaches: a button
+    // disabled under the focus hands it on through here too, with no key pressed. The keyboard's
+    // moves are followed in showFocused.
+    return QWidget::focusNextPrevChild(next);
 }
 
 VerticalScrollArea *VerticalScrollArea::wrap(QWidget *widget)

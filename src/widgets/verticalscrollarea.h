@@ -12,8 +12,9 @@
 // The mouse wheel scrolls the column: over a spin box or a choice box that the user has not
 // clicked into (it has no focus) it moves the list around that control or the column, not that
 // control's value, so scrolling the page never changes a setting on the way (WheelGuard). Focus
-// that moves into the column from outside (Tab) scrolls the focused control into view; the area
-// itself takes no focus.
+// that Tab or Backtab moves onto a control of the column, from outside it too, scrolls that control
+// into view; a click never moves the column under the pointer, nor does focus the program hands
+// on. The area itself takes no focus.
 //
 // Threads: GUI thread only.
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The width the area takes beside its widget: its frame and the vertical scroll bar.

@@ -104,6 +104,8 @@ private slots:
     void ownSizeAfterAnImageInEveryLanguage();
     void wheelScrollsTheParametersList_data();
     void wheelScrollsTheParametersList();
+    void focusHandedOnFromGetImageTakesNoWheel_data();
+    void focusHandedOnFromGetImageTakesNoWheel();
 
 private:
     static bool waitForImage(CaptureSettingsDialog &dialog);
@@ -811,6 +813,67 @@ void TestCaptureSettingsDialog::wheelScrollsTheParametersList()
     QVERIFY2(shownValue(field) != before,
              qPrintable(QStringLiteral("clicked into, %1 stays").arg(before.toString())));
     QVERIFY(editor->applyButton()->isEnabled());
+}
+
+void TestCaptureSettingsDialog::focusHandedOnFromGetImageTakesNoWheel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("de") << "de";
+    QTest::newRow("el") << "el";
+}
+
+// "Get image" is disabled while the image is taken, and Qt hands its focus on to "Interval". A
+// wheel turned over it then changes nothing; tabbed into by the user, it takes the wheel.
+void TestCaptureSettingsDialog::focusHandedOnFromGetImageTakesNoWheel()
+{
+    QFETCH(QString, language);
+    lumetraInitResources();
+    ProgramController controller = connectedEmulator();
+    QVERIFY(controller->connected() && !controller->busy());
+    LanguageScope scope(language, false);
+    QVERIFY(scope.installed());
+    // As the scan fills it: the intervals a series may take, the second one chosen.
+    CaptureSettingsDialog dialog(nullptr);
+    dialog.addFPSStrings({ QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("2") });
+    dialog.setFPSIndex(1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(SmallScreen::framedRoom());
+    QTRY_COMPARE(dialog.size(), SmallScreen::framedRoom());
+    QVERIFY(waitForImage(dialog));
+    auto *getImage = dialog.findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    auto *interval = dialog.findChild<QComboBox *>(QStringLiteral("FPSComboBox"));
+    QVERIFY(interval->count() > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    QSignalSpy ready(controller.get(), &DeviceController::imageReady);
+
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      getImage->mapTo(&dialog, getImage->rect().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(interval->hasFocus(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !ready.isEmpty() && ready.last().first().toInt() == CaptureSettingsDialog::ScanId, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    // The image's figures measure their column again: the wheel is turned where the field lies
+    // once the dialog is laid out, each layout asking the one around it in turn.
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(dialog.childAt(interval->mapTo(&dialog, interval->rect().center())), interval);
+    const int index = interval->currentIndex();
+    for (int notch : { 1, -1 }) {
+        turnWheel(interval, notch);
+        QVERIFY2(interval->currentIndex() == index,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(index).arg(interval->currentIndex())));
+    }
+    QVERIFY(interval->hasFocus());
+
+    // Out with Tab and back with Backtab: the user's own move onto it.
+    QTest::keyClick(interval, Qt::Key_Tab);
+    QTRY_VERIFY(!interval->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(interval->hasFocus());
+    turnWheel(interval, index > 0 ? 1 : -1);
+    QVERIFY(interval->currentIndex() != index);
 }
 
 QTEST_MAIN(TestCaptureSettingsDialog)

@@ -35,6 +35,7 @@
 #include <QInputDialog>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMutex>
 #include <QPointer>
 #include <QProgressBar>
@@ -46,6 +47,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -147,6 +149,13 @@ private slots:
     void closingTheFormEndsItsSeries_data();
     void closingTheFormEndsItsSeries();
     void formShowsARunningSeries();
+    void oneClickOnEveryButtonOfTheColumn_data();
+    void oneClickOnEveryButtonOfTheColumn();
+    void focusHandedOnFromGetImageTakesNoWheel_data();
+    void focusHandedOnFromGetImageTakesNoWheel();
+    void tabScrollsTheColumnToTheFocusedControl_data();
+    void tabScrollsTheColumnToTheFocusedControl();
+    void otherEditorsWriteLandsAfterTheFormCloses();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1297,6 +1306,55 @@ QString barMoves(const char *which, int before, int after)
     return QStringLiteral("%1: %2 -> %3").arg(QLatin1String(which)).arg(before).arg(after);
 }
 
+// Whether the whole of `widget` shows in the view of every scroll area around it.
+bool wholeInView(const QWidget *widget)
+{
+    for (const QWidget *around = widget->parentWidget(); around; around = around->parentWidget()) {
+        if (auto *area = qobject_cast<const QScrollArea *>(around)) {
+            const QRect at(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+            if (!area->viewport()->rect().contains(at))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Clicks `button` of the form's device column once where it lies, press and release on the same
+// point of the form as the user's mouse does, the column at its top or, for a button below the
+// column's edge there, moved down just as far as the button shows whole. Answers what went wrong:
+// the column moved under the pointer, or the button was not clicked once.
+QString clickInTheColumn(DeviceConfigForm *form, QAbstractButton *button)
+{
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QScrollBar *bar = column->verticalScrollBar();
+    bar->setValue(0);
+    const QRect at(button->mapTo(column->viewport(), QPoint(0, 0)), button->size());
+    if (at.bottom() >= column->viewport()->height())
+        bar->setValue(at.bottom() + 1 - column->viewport()->height());
+    QApplication::processEvents();
+    const QString name = button->text().isEmpty() ? button->objectName() : button->text();
+    if (!wholeInView(button))
+        return QStringLiteral("%1 cannot be shown whole").arg(name);
+    const int from = bar->value();
+    // A check box is clicked on its box.
+    QPoint point = button->rect().center();
+    if (qobject_cast<QCheckBox *>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        point = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+    }
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, button->mapTo(form, point));
+    if (bar->value() != from)
+        return QStringLiteral("%1: the column moved under the pointer, %2 -> %3")
+            .arg(name)
+            .arg(from)
+            .arg(bar->value());
+    if (clicked.count() != 1)
+        return QStringLiteral("%1: clicked %2 times").arg(name).arg(clicked.count());
+    return QString();
+}
+
 } // namespace
 
 void TestDeviceConfigForm::wheelScrollsTheColumnNotTheParameters_data()
@@ -1934,6 +1992,346 @@ void TestDeviceConfigForm::formShowsARunningSeries()
     QVERIFY(!stop->isEnabled());
     QVERIFY(!counter->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+}
+
+void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("de") << "de" << false;
+    QTest::newRow("ar, dark") << "ar" << true;
+    QTest::newRow("el") << "el" << false;
+}
+
+// The form opened with Ctrl+J and the code at the small screen's size, its device column at its
+// top: one click on each button of the column does what the button says, "Apply changes" first
+// (the device then holds the value). A press gives the button (or nothing, where the button takes
+// no focus from a click) focus and never moves the column under the pointer.
+void TestDeviceConfigForm::oneClickOnEveryButtonOfTheColumn()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    SmallScreen::ProgramLook look(language, dark);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    QTemporaryDir settings;
+    QVERIFY(settings.isValid());
+    AppConfig::instance()->load(settings.filePath(QStringLiteral("config.ini")));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    const QString parameter = QStringLiteral("fan_timeout");
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    settleLayouts();
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QVERIFY(column);
+    QVERIFY2(column->verticalScrollBar()->maximum() > 0, "the column shows whole: nothing to move");
+    const auto button
+        = [&form](const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); };
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+
+    // Apply: the edit reaches the device.
+    const int held = device.held(parameter).toInt();
+    QVERIFY(stepOnce(editor->field(parameter)));
+    const int edited = shownValue(editor->field(parameter)).toInt();
+    QVERIFY(edited != held);
+    QString fault = clickInTheColumn(form, editor->applyButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(device.held(parameter).toInt(), edited, 30000);
+    QTRY_VERIFY(editor->isEnabled());
+    QVERIFY(!editor->applyButton()->isEnabled());
+    const QString shots = qEnvironmentVariable("LUMETRA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        form->grab().save(QDir(shots).filePath(
+            QStringLiteral("deviceconfig-applied-%1-%2.png").arg(language, dark ? "dark" : "light")));
+
+    // Save asks for a name and stores the values under it; Load writes them; Delete asks and
+    // removes them.
+    dialogs->handler->answerDialog(QDialog::Accepted, [](QDialog *d) {
+        qobject_cast<QInputDialog *>(d)->setTextValue(QStringLiteral("Bench"));
+    });
+    fault = clickInTheColumn(form, editor->saveButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(editor->presets().contains(QStringLiteral("Bench")));
+    QCOMPARE(editor->presetsCombo()->currentText(), QStringLiteral("Bench"));
+    sent.clear();
+    fault = clickInTheColumn(form, editor->loadButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty(), 30000);
+    QTRY_VERIFY(editor->isEnabled());
+    dialogs->handler->answerMessage(QMessageBox::Yes);
+    fault = clickInTheColumn(form, editor->deleteButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(!editor->presets().contains(QStringLiteral("Bench")));
+
+    // Reset to defaults writes the fixed values (the emulator has none of their names: the write
+    // carries its own values).
+    sent.clear();
+    fault = clickInTheColumn(form, editor->resetButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!sent.isEmpty(), 30000);
+    QTRY_VERIFY(editor->isEnabled());
+
+    // Read parameters reads them.
+    QSignalSpy received(device.controller.get(), &DeviceController::paramsReceived);
+    QTRY_VERIFY_WITH_TIMEOUT(button("ReadParamsButton")->isEnabled(), 30000);
+    fault = clickInTheColumn(form, button("ReadParamsButton"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 30000);
+
+    // Get image takes one.
+    QSignalSpy ready(device.controller.get(), &DeviceController::imageReady);
+    QTRY_VERIFY_WITH_TIMEOUT(button("GetImageButton")->isEnabled(), 30000);
+    fault = clickInTheColumn(form, button("GetImageButton"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !ready.isEmpty() && ready.last().first().toInt() == int(DeviceConfigForm::ScanId), 30000);
+
+    // "Manual" fixes the noise level (a stored setting, given back for the tests that follow).
+    const bool fixed = device.controller->fixedNoiseLevel();
+    const auto unfix = qScopeGuard([&device, fixed] { device.controller->setFixedNoiseLevel(fixed); });
+    fault = clickInTheColumn(form, form->findChild<QCheckBox *>(QStringLiteral("FixedNoiseLevelCheck")));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(device.controller->fixedNoiseLevel(), !fixed);
+
+    // Start begins a series, Stop ends it, Results shows its page.
+    QTRY_VERIFY_WITH_TIMEOUT(button("StartSerie")->isEnabled(), 30000);
+    fault = clickInTheColumn(form, button("StartSerie"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(device.controller->isSerie() && button("StopSerieButton")->isEnabled(), 30000);
+    fault = clickInTheColumn(form, button("StopSerieButton"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_VERIFY_WITH_TIMEOUT(!device.controller->isSerie() && !device.controller->busy(), 30000);
+    QTRY_VERIFY(button("SerieResultsButton")->isEnabled());
+    fault = clickInTheColumn(form, button("SerieResultsButton"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(form->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentWidget()->objectName(),
+             QStringLiteral("ResultsTab"));
+
+    // A press on a row's label of the device's parameters moves nothing either.
+    QScrollBar *bar = column->verticalScrollBar();
+    bar->setValue(0);
+    QWidget *label = rowLabel(editor, editor->field(parameter));
+    QVERIFY(label);
+    if (!wholeInView(label))
+        column->ensureWidgetVisible(label, 0, 0);
+    QVERIFY(wholeInView(label));
+    const int from = bar->value();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      label->mapTo(form, label->rect().center()));
+    QVERIFY2(bar->value() == from, qPrintable(barMoves("column", from, bar->value())));
+    QVERIFY(!editor->hasFocus());
+    QCOMPARE(editor->focusPolicy(), Qt::NoFocus);
+}
+
+void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("de") << "de";
+    QTest::newRow("el") << "el";
+}
+
+// "Get image" is disabled while the image is taken, and Qt hands its focus on to the next control
+// (the series' number of images). The column stays where it was, and the wheel over that control,
+// never clicked, moves the column and not its value; once clicked into, it takes the wheel.
+void TestDeviceConfigForm::focusHandedOnFromGetImageTakesNoWheel()
+{
+    QFETCH(QString, language);
+    SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    QTRY_VERIFY_WITH_TIMEOUT(form->parametersEditor()->field(QStringLiteral("fan_timeout")), 30000);
+    settleLayouts();
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QScrollBar *bar = column->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    auto *getImage = form->findChild<QPushButton *>(QStringLiteral("GetImageButton"));
+    auto *images = form->findChild<QSpinBox *>(QStringLiteral("SerieNumImagesSpin"));
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    QSignalSpy ready(device.controller.get(), &DeviceController::imageReady);
+
+    const QString fault = clickInTheColumn(form, getImage);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const int from = bar->value();
+    QTRY_VERIFY_WITH_TIMEOUT(images->hasFocus(), 30000);
+    QVERIFY2(bar->value() == from, qPrintable(barMoves("column", from, bar->value())));
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(getImage->isEnabled(), 30000);
+    QVERIFY(images->hasFocus());
+    // The image's figures measure their column again: the wheel is turned where the field lies
+    // once the form is laid out.
+    settleLayouts();
+    const auto underPointer = [&form, images] {
+        const QWidget *at = form->childAt(images->mapTo(form, images->rect().center()));
+        return at == images || images->isAncestorOf(at);
+    };
+
+    // Up as far as the column can go, so a notch over the field has somewhere to move it.
+    if (!wholeInView(images))
+        column->ensureWidgetVisible(images, 0, 0);
+    QVERIFY(wholeInView(images));
+    // A notch up: the field stands at its least count, and the column, where it is not at its top,
+    // moves.
+    const int count = images->value();
+    const int before = bar->value();
+    QVERIFY(underPointer());
+    turnWheel(images, 1);
+    QVERIFY2(images->value() == count,
+             qPrintable(QStringLiteral("%1 -> %2").arg(count).arg(images->value())));
+    QVERIFY2(before == 0 || bar->value() < before, qPrintable(barMoves("column", before, bar->value())));
+
+    column->ensureWidgetVisible(images);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      images->mapTo(form, images->rect().center()));
+    QTRY_VERIFY(images->hasFocus());
+    settleLayouts();
+    QVERIFY(underPointer());
+    turnWheel(images, 1);
+    QVERIFY(images->value() != count);
+}
+
+void TestDeviceConfigForm::tabScrollsTheColumnToTheFocusedControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("ar") << "ar";
+}
+
+// Tab from the series' number of images down to "Reset to defaults" and Backtab back up: the
+// column (and the parameters list) follow, each control reached shows whole.
+void TestDeviceConfigForm::tabScrollsTheColumnToTheFocusedControl()
+{
+    QFETCH(QString, language);
+    SmallScreen::ProgramLook look(language, false);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(15);
+    QVERIFY(device.ready(15));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("left_cut")), 30000);
+    settleLayouts();
+    auto *column = form->findChild<VerticalScrollArea *>();
+    QScrollBar *bar = column->verticalScrollBar();
+    bar->setValue(0);
+    auto *images = form->findChild<QSpinBox *>(QStringLiteral("SerieNumImagesSpin"));
+    QVERIFY(wholeInView(images));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      images->mapTo(form, images->rect().center()));
+    QTRY_VERIFY(images->hasFocus());
+    int steps = 0;
+    while (QApplication::focusWidget() != editor->resetButton() && steps < 60) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ++steps;
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        if (column->isAncestorOf(now))
+            QVERIFY2(wholeInView(now),
+                     qPrintable(QStringLiteral("Tab %1: %2").arg(steps).arg(now->objectName())));
+    }
+    QCOMPARE(QApplication::focusWidget(), editor->resetButton());
+    QVERIFY(bar->value() > 0);
+    for (int back = 0; back < steps; ++back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now);
+        if (column->isAncestorOf(now))
+            QVERIFY2(wholeInView(now),
+                     qPrintable(QStringLiteral("Backtab %1: %2").arg(back + 1).arg(now->objectName())));
+    }
+    QCOMPARE(QApplication::focusWidget(), images);
+}
+
+// The form holds an edit not applied yet when the capture settings' editor applies: its write
+// carries the whole model, the form's edit too. The capture settings (modal) closed and then the
+// form, before that write lands: the form puts back what the device will hold once it does, so the
+// capture settings opened again, what a capture records and the form opened again show the value
+// the device holds, with nothing to apply.
+void TestDeviceConfigForm::otherEditorsWriteLandsAfterTheFormCloses()
+{
+    const QString parameter = QStringLiteral("fan_timeout");
+    const QString other = QStringLiteral("fan_on");
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    QPointer<CaptureSettingsDialog> capture;
+    const auto cleanup = qScopeGuard([&form, &capture] {
+        delete capture;
+        delete form;
+    });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    const int held = device.held(parameter).toInt();
+    QVERIFY(stepOnce(editor->field(parameter)));
+    const int edited = shownValue(editor->field(parameter)).toInt();
+    QVERIFY(edited != held);
+
+    capture = new CaptureSettingsDialog(nullptr);
+    capture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(capture));
+    DeviceParametersEditor *captureEditor = capture->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(captureEditor->field(other), 30000);
+    QCOMPARE(shownValue(captureEditor->field(parameter)).toInt(), edited);
+    QVERIFY(stepOnce(captureEditor->field(other)));
+    const QVariant otherEdited = shownValue(captureEditor->field(other));
+
+    HeldDeviceThread thread(*device.controller);
+    QVERIFY(thread.held());
+    QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
+    QToolButton *apply = captureEditor->applyButton();
+    captureEditor->ensureWidgetVisible(apply);
+    QTest::mouseClick(capture->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      apply->mapTo(capture, apply->rect().center()));
+    QVERIFY(!captureEditor->isEnabled());
+    pressCloseButton(capture);
+    QTRY_VERIFY(!capture->isVisible());
+    delete capture;
+    QVERIFY(closeByItsButton(form));
+    QVERIFY(sent.isEmpty());
+
+    thread.letGo();
+    QVERIFY(sent.wait(30000));
+    QCoreApplication::processEvents();
+    QCOMPARE(device.held(parameter).toInt(), edited);
+    QCOMPARE(device.held(other), otherEdited);
+    QCOMPARE(device.controller->parameter(parameter).toInt(), edited);
+    QCOMPARE(recorded(*device.controller, parameter), QString::number(edited));
+
+    capture = new CaptureSettingsDialog(nullptr);
+    capture->show();
+    QVERIFY(QTest::qWaitForWindowExposed(capture));
+    captureEditor = capture->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(captureEditor->field(parameter), 30000);
+    QCOMPARE(shownValue(captureEditor->field(parameter)).toInt(), edited);
+    QVERIFY(!captureEditor->applyButton()->isEnabled());
+    pressCloseButton(capture);
+    QTRY_VERIFY(!capture->isVisible());
+    delete capture;
+
+    form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
+    QCOMPARE(shownValue(editor->field(parameter)).toInt(), edited);
+    QVERIFY(!editor->applyButton()->isEnabled());
 }
 
 QTEST_MAIN(TestDeviceConfigForm)

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -24,7 +26,11 @@ private slots:
     void columnScrollsInAShortWindow();
     void wheelScrollsTheColumnNotItsValues_data();
     void wheelScrollsTheColumnNotItsValues();
+    void tabIntoTheColumnShowsTheControl_data();
     void tabIntoTheColumnShowsTheControl();
+    void pressLeavesTheColumnUnderThePointer_data();
+    void pressLeavesTheColumnUnderThePointer();
+    void focusHandedOnIsNoAim();
 };
 
 namespace {
@@ -199,24 +205,159 @@ void TestVerticalScrollArea::wheelScrollsTheColumnNotItsValues()
     QVERIFY(value() != before);
 }
 
-// Tab from a field beside the column onto a control scrolled out of sight brings it into view, and
-// no Tab stop lies on the area itself.
+void TestVerticalScrollArea::tabIntoTheColumnShowsTheControl_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    // From the field beside the column, the column at its end: Tab onto its first control.
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "spin0";
+    // The column at its top: Backtab goes round onto its last control.
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << "choice14";
+}
+
+// Tab or Backtab from a field beside the column onto a control scrolled out of sight brings it
+// into view, and no Tab stop lies on the area itself.
 void TestVerticalScrollArea::tabIntoTheColumnShowsTheControl()
 {
+    QFETCH(int, key);
+    QFETCH(QString, control);
     ValueColumn page;
     page.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.window));
     QScrollBar *bar = page.area->verticalScrollBar();
-    bar->setValue(bar->maximum());
+    bar->setValue(key == Qt::Key_Tab ? bar->maximum() : 0);
     page.outside->setFocus();
     QTRY_VERIFY(page.outside->hasFocus());
-    QTest::keyClick(page.outside, Qt::Key_Tab);
-    QWidget *first = page.column->findChild<QWidget *>(QStringLiteral("spin0"));
-    QTRY_VERIFY(first->hasFocus());
-    const QRect shown(first->mapTo(page.area->viewport(), QPoint(0, 0)), first->size());
+    QTest::keyClick(page.outside, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QWidget *reached = page.column->findChild<QWidget *>(control);
+    QTRY_VERIFY(reached->hasFocus());
+    const QRect shown(reached->mapTo(page.area->viewport(), QPoint(0, 0)), reached->size());
     QVERIFY2(page.area->viewport()->rect().contains(shown),
              qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
     QCOMPARE(page.area->focusPolicy(), Qt::NoFocus);
+    // Tabbed into, it takes the wheel.
+    const auto value = [reached] {
+        if (auto *spin = qobject_cast<QSpinBox *>(reached))
+            return spin->value();
+        return qobject_cast<QComboBox *>(reached)->currentIndex();
+    };
+    const int before = value();
+    turnWheel(reached, 1);
+    QVERIFY(value() != before);
+}
+
+void TestVerticalScrollArea::pressLeavesTheColumnUnderThePointer_data()
+{
+    QTest::addColumn<bool>("halfShown");
+    QTest::newRow("the lowest button shown whole") << false;
+    QTest::newRow("a button half below the column's edge") << true;
+}
+
+// A press gives the button under the pointer focus; the column stays where it is, so the release
+// lands on the same button and the click is made, once.
+void TestVerticalScrollArea::pressLeavesTheColumnUnderThePointer()
+{
+    QFETCH(bool, halfShown);
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    QWidget *column = buttonColumn(&window, 30);
+    row->addWidget(column);
+    VerticalScrollArea *area = VerticalScrollArea::wrap(column);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollBar *bar = area->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QWidget *viewport = area->viewport();
+    // The eleventh button at the bottom of the column's view, whole or cut in half by its edge.
+    QPushButton *target = column->findChildren<QPushButton *>().at(10);
+    const int top = target->mapTo(column, QPoint(0, 0)).y();
+    bar->setValue(top + (halfShown ? target->height() / 2 : target->height()) - viewport->height());
+    QVERIFY(bar->value() > 0);
+    // A point of the button inside the column's view.
+    const QRect inView
+        = QRect(target->mapTo(viewport, QPoint(0, 0)), target->size()).intersected(viewport->rect());
+    const QPoint point = viewport->mapTo(&window, inView.center());
+    QCOMPARE(window.childAt(point), target);
+    const int scrolled = bar->value();
+    QVector<QSignalSpy *> spies;
+    for (QPushButton *button : column->findChildren<QPushButton *>())
+        spies << new QSignalSpy(button, &QPushButton::clicked);
+    const auto cleanup = qScopeGuard([&spies] { qDeleteAll(spies); });
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    QVERIFY2(
+        bar->value() == scrolled,
+        qPrintable(
+            QStringLiteral("the column moved %1 -> %2 under the pointer").arg(scrolled).arg(bar->value())));
+    QVERIFY(target->hasFocus());
+    QCOMPARE(spies.at(column->findChildren<QPushButton *>().indexOf(target))->count(), 1);
+    int total = 0;
+    for (QSignalSpy *spy : qAsConst(spies))
+        total += spy->count();
+    QCOMPARE(total, 1);
+}
+
+// A button disabled under the focus hands it on to the next control, with the reason a Tab gives,
+// though no key was pressed: the column stays where the user put it, and the control so reached
+// lets the wheel scroll the column until the user clicks or tabs into it.
+void TestVerticalScrollArea::focusHandedOnIsNoAim()
+{
+    ValueColumn page;
+    auto *take = new QPushButton(QStringLiteral("Take"), page.column);
+    auto *layout = static_cast<QVBoxLayout *>(page.column->layout());
+    // The button, then the spin box it hands focus on to.
+    layout->insertWidget(4, take);
+    QWidget::setTabOrder(take, page.column->findChild<QSpinBox *>(QStringLiteral("spin2")));
+    QObject::connect(take, &QPushButton::clicked, take, [take] { take->setEnabled(false); });
+    auto *next = page.column->findChild<QSpinBox *>(QStringLiteral("spin2"));
+    page.window.resize(300, 120);
+    page.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.window));
+    QScrollBar *bar = page.area->verticalScrollBar();
+    QWidget *viewport = page.area->viewport();
+    // The button at the bottom of the column's view, the spin box below it out of sight.
+    bar->setValue(0);
+    const QRect at(take->mapTo(viewport, QPoint(0, 0)), take->size());
+    bar->setValue(qMax(0, at.bottom() + 1 - viewport->height()));
+    const QRect shown(take->mapTo(viewport, QPoint(0, 0)), take->size());
+    QVERIFY2(viewport->rect().contains(shown),
+             qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
+    const int scrolled = bar->value();
+
+    QTest::mouseClick(page.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      take->mapTo(&page.window, take->rect().center()));
+    QVERIFY(!take->isEnabled());
+    QTRY_VERIFY(next->hasFocus());
+    QVERIFY2(
+        bar->value() == scrolled,
+        qPrintable(
+            QStringLiteral("the column followed focus handed on: %1 -> %2").arg(scrolled).arg(bar->value())));
+
+    // Brought into view by the user's wheel, the spin box with the focus handed on lets the next
+    // notch pass on to the column.
+    for (int notch = 0; notch < 20; ++notch) {
+        const QRect nextAt(next->mapTo(viewport, QPoint(0, 0)), next->size());
+        if (viewport->rect().contains(nextAt))
+            break;
+        turnWheel(take, 1);
+    }
+    QVERIFY(viewport->rect().contains(QRect(next->mapTo(viewport, QPoint(0, 0)), next->size())));
+    QVERIFY(next->hasFocus());
+    const int value = next->value();
+    const int before = bar->value();
+    turnWheel(next, 1);
+    QVERIFY2(next->value() == value, qPrintable(QStringLiteral("%1 -> %2").arg(value).arg(next->value())));
+    QVERIFY2(bar->value() > before,
+             qPrintable(QStringLiteral("column %1 -> %2").arg(before).arg(bar->value())));
+
+    // Clicked into, it takes the wheel.
+    page.area->ensureWidgetVisible(next);
+    QTest::mouseClick(page.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      next->mapTo(&page.window, QPoint(4, next->height() / 2)));
+    QTRY_VERIFY(next->hasFocus());
+    turnWheel(next, 1);
+    QVERIFY(next->value() != value);
 }
 
 QTEST_MAIN(TestVerticalScrollArea)
