@@ -189,7 +189,10 @@ QString DeviceController::deviceStringState() const
 {
     QString s = QStringLiteral("device{type=") + deviceName() + QStringLiteral("|chipid=%cid%") + m_chipId;
     if (m_connected) {
-        const QVariantMap values = m_parameters->getValues(); // a map iterates in ascending name order
+        // What the device holds, not the model: an edit no one has applied yet was never the
+        // device's, and a capture records the device it was taken with. A map iterates in
+        // ascending name order.
+        const QVariantMap values = deviceValues();
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             s += QLatin1Char('|') + it.key() + QLatin1Char('=') + it.value().toString();
     }

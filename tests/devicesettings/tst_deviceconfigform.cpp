@@ -1562,6 +1562,8 @@ void TestDeviceConfigForm::reopenedFormShowsWhatTheDeviceHolds()
     const int edited = held.toInt() + 1;
     QCOMPARE(shownValue(field).toInt(), edited);
     QVERIFY(editor->applyButton()->isEnabled());
+    // Not applied yet: a capture taken now records what the device holds, not the edit.
+    QCOMPARE(recorded(*device.controller, parameter), QString::number(held.toInt()));
     if (apply) {
         QSignalSpy sent(device.controller.get(), &DeviceController::paramsSent);
         QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
