@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -82,7 +83,7 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     // size and the results below them scroll instead. One row never scrolls down.
     m_gridArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_gridArea->installEventFilter(this);
-    m_grid->resizeOneFingers();
+    sizePictures();
     // The sector box stands close to the plot it chooses for, and both close below the panels.
     lowerLayout->setSpacing(2);
     lowerLayout->insertWidget(0, m_gridArea);
@@ -97,7 +98,12 @@ void OneImagePage::attach(Scanner *scanner, const CapturePageSetup &setup)
     m_statPlot->installEventFilter(this);
     lowerLayout->addWidget(m_statPlot, 1);
     // The page's own background shows through.
-    control<QScrollArea>(QStringLiteral("OneFingerResultsScroll"))->viewport()->setAutoFillBackground(false);
+    auto *results = control<QScrollArea>(QStringLiteral("OneFingerResultsScroll"));
+    results->viewport()->setAutoFillBackground(false);
+    // The results' bar stays: one that came and went with the results' height would change the
+    // row's width, the pictures' size with it and so the results' height again, without end at
+    // some heights of the window.
+    results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lower->setAutoFillBackground(false);
 
     // The finger box, the sector box, "Scan serie" and the settings button have handlers on the
@@ -120,7 +126,7 @@ bool OneImagePage::eventFilter(QObject *watched, QEvent *event)
     // row's height, which asks for nothing more.
     if (watched == m_gridArea && event->type() == QEvent::Resize
         && static_cast<QResizeEvent *>(event)->oldSize().width() != m_gridArea->width())
-        QTimer::singleShot(0, m_grid, &FingersGridWidget::resizeOneFingers);
+        QTimer::singleShot(0, this, &OneImagePage::sizePictures);
     return CapturePage::eventFilter(watched, event);
 }
 
@@ -185,12 +191,20 @@ void OneImagePage::prepareScan()
     m_sectorCombo->setCurrentIndex(0);
 }
 
+void OneImagePage::sizePictures()
+{
+    m_grid->resizeOneFingers();
+    // Fewer pictures than fill the row stand side by side from where it begins, not spread
+    // across it. Set on every sizing: a new scan gives the grid a new layout.
+    m_grid->getLayout()->setAlignment(Qt::AlignLeft);
+}
+
 void OneImagePage::startUpload(int index)
 {
     FingerPanel *panel = m_grid->findPanelByIndex(index);
     if (!panel) {
         m_grid->addToRow(0, m_scanner->currentFinger(), m_panelReceiver);
-        m_grid->resizeOneFingers();
+        sizePictures();
         panel = m_grid->getPanel(m_grid->count() - 1);
         // The panel carries the controller's number of its image: removing and showing go by it.
         m_grid->setIndexOf(panel, index);

@@ -63,6 +63,8 @@ protected:
 private:
     // The plot is never shorter than it needs to show the labels of its value scale.
     void keepRoomForValueLabels();
+    // Four pictures across the row, at a quarter of its width each (more scroll across).
+    void sizePictures();
     void rebuildSectorList();
     // The per-sector series again from the values of the images the scan holds, in capture order,
     // and the plot with them.

@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -60,6 +61,8 @@ private slots:
     void controlRowShowsWholeTexts();
     void seriesPicturesKeepTheirSize_data();
     void seriesPicturesKeepTheirSize();
+    void pictureRowStandsStill_data();
+    void pictureRowStandsStill();
 
 private:
     // Puts the application's style sheet back and takes the translator out however the test
@@ -813,6 +816,111 @@ void TestOneImagePage::seriesPicturesKeepTheirSize()
         return;
     page.setFixedSize(wider);
     checkPictures(QStringLiteral("%1-%2x%3").arg(language).arg(wider.width()).arg(wider.height()));
+}
+
+namespace {
+
+// Counts the changes of a widget's width.
+class WidthChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->oldSize().width() != resize->size().width())
+                ++count;
+        }
+        return false;
+    }
+};
+
+// Lets the page lay itself out: every event waiting, and those they post, a few rounds over.
+void settle()
+{
+    for (int round = 0; round < 40; ++round)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void TestOneImagePage::pictureRowStandsStill_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("images");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("1000 wide, one image") << 1000 << 1 << false;
+    QTest::newRow("1280 wide, no image") << 1280 << 0 << false;
+    QTest::newRow("1000 wide, three images") << 1000 << 3 << false;
+    QTest::newRow("1000 wide, two images, right to left") << 1000 << 2 << true;
+}
+
+// At a page height where the results are just taller or just shorter than their view, the page
+// comes to rest: the pictures' size does not bring or take away the results' scroll bar, whose
+// coming and going changed the row's width, so the pictures' size, and so the results' height, without
+// end. Fewer pictures than fill the row stand side by side from where it begins.
+void TestOneImagePage::pictureRowStandsStill()
+{
+    QFETCH(int, width);
+    QFETCH(int, images);
+    QFETCH(bool, rightToLeft);
+    lumetraInitResources();
+    const auto restore = appearanceRestorer();
+    if (rightToLeft)
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    QFile sheet(QStringLiteral(":/theme/light/style.css"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    init();
+    NewExpWidget &page = *m_page;
+    const int tall = 1000;
+    page.setFixedSize(width, tall);
+    settle();
+    for (int i = 0; i < images; ++i)
+        QVERIFY(capture());
+    FingersGridWidget *grid = page.oneImageGrid();
+    QCOMPARE(grid->count(), images);
+    settle();
+    QScrollArea *row = grid->getScroll();
+    auto *results = page.findChild<QScrollArea *>(QStringLiteral("OneFingerResultsScroll"));
+    QVERIFY(row && results && results->widget());
+    // The page height where the results' view is as high as the results.
+    const int spare = results->viewport()->height() - results->widget()->sizeHint().height();
+    QVERIFY2(spare > 0, qPrintable(QStringLiteral("%1 px to spare at %2 px").arg(spare).arg(tall)));
+    const int even = tall - spare;
+    WidthChanges changes;
+    row->installEventFilter(&changes);
+    for (int height = even - 4; height <= even + 4; ++height) {
+        page.setFixedSize(width, height);
+        settle();
+        changes.count = 0;
+        settle();
+        QVERIFY2(changes.count == 0,
+                 qPrintable(
+                     QStringLiteral(
+                         "%1 x %2: the pictures' row changed its width %3 times after the page was laid out")
+                         .arg(width)
+                         .arg(height)
+                         .arg(changes.count)));
+    }
+
+    const QVector<FingerPanel *> panels = grid->getPanels();
+    const int spacing = grid->getLayout()->horizontalSpacing();
+    for (int i = 0; i < panels.size(); ++i) {
+        const FingerPanel *panel = panels.at(i);
+        // Where the row begins: its left edge, or its right edge right to left.
+        const int begins = rightToLeft ? grid->width() - panel->x() - panel->width() : panel->x();
+        QVERIFY2(begins == i * (panel->width() + spacing),
+                 qPrintable(QStringLiteral("picture %1 of %2 at %3 from where the row begins, %4 wide")
+                                .arg(i + 1)
+                                .arg(panels.size())
+                                .arg(begins)
+                                .arg(panel->width())));
+    }
 }
 
 QTEST_MAIN(TestOneImagePage)
