@@ -355,9 +355,12 @@ void DeviceController::serieCntChanged(int counter)
 void DeviceController::parametersChanged()
 {
     const DeviceSnapshot s = m_worker->snapshot();
-    if (!s.open) {
-        // A write that fails closes the device: none is under way.
+    // A write that fails closes the device, and the worker makes it again once the device is open
+    // again: the model shows the values it brings, as while it was first under way. Nothing
+    // reports them once they land, since the device reports its values only when they are read.
+    if (m_worker->workMode() != DeviceWorker::WriteParams)
         m_writing.clear();
+    if (!s.open) {
         if (m_parameters->count() > 0)
             m_parameters->clear();
         return;
@@ -368,7 +371,7 @@ void DeviceController::parametersChanged()
         auto *c = new DeviceParameter(static_cast<DeviceParameter::Type>(p.type), p.name, QString(), p.min,
                                       p.max, p.readOnly, &owner);
         c->setDescription(p.description, p.descriptionContext);
-        c->setValue(p.value);
+        c->setValue(m_writing.value(p.name, p.value));
         copies.append(c);
     }
     m_parameters->setValues(copies);

@@ -300,6 +300,7 @@ private:
     int m_serieMaxCounter = 0;
     bool m_isCustomEllipse = false;
     int m_currentScanId = 0;
-    // The values of the write the device took last, until it reports it done or closes.
+    // The values of the write the device took last, until it reports it done or the worker leaves
+    // the write (a write that fails closes the device and is made again once it is open again).
     QVariantMap m_writing;
 };

@@ -369,6 +369,9 @@ void DeviceConfigForm::processConnection()
     const bool serie = m_controller->isSerie();
     ui->StopSerieButton->setEnabled(serie);
     ui->SerieResultsButton->setEnabled(false);
+    // Its results are computed when it ends: nothing to export before.
+    if (serie)
+        ui->ExportSerieResultsButton->setEnabled(false);
     ui->SerieNumImagesLabel->setVisible(serie);
     if (serie)
         serieCounterChanged();
@@ -523,6 +526,16 @@ void DeviceConfigForm::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+}
+
+void DeviceConfigForm::reject()
+{
+    // Esc closes a dialog without a close event: refused as the close button is.
+    if (m_qc->isRunning()) {
+        DialogSeam::information(this, windowTitle(), tr("Please stop the QC Check."));
+        return;
+    }
+    QDialog::reject();
 }
 
 void DeviceConfigForm::changeEvent(QEvent *event)

@@ -39,6 +39,9 @@ public:
     explicit DeviceConfigForm(QWidget *parent);
     ~DeviceConfigForm() override;
 
+    // Esc: refused while the quality check runs, as the close button is.
+    void reject() override;
+
     FingerPanel *fingerPanel() const { return m_fingerPanel; }
     FingerPanel *qcPanel() const;
     ImageHistogramWidget *histogram() const { return m_histogram; }

@@ -7,6 +7,7 @@
 #include "dialogseam.h"
 #include "wheelguard.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -44,6 +45,13 @@ DeviceParametersEditor::DeviceParametersEditor(QWidget *parent)
     // seen, and a press on a row's label would give it focus, and the column around it would bring
     // the whole list into view under the pointer.
     setFocusPolicy(Qt::NoFocus);
+    // Tab into the list from outside (the list scrolled elsewhere, by the wheel or an earlier round
+    // of Tab) shows the field reached: the scroll area's own following works only for a Tab that
+    // starts inside it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && widget() && widget()->isAncestorOf(now) && WheelGuard::tabKeyUnderWay())
+            ensureWidgetVisible(now);
+    });
 
     auto *content = new QWidget(this);
     auto *column = new QVBoxLayout(content);

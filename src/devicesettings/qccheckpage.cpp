@@ -113,8 +113,12 @@ void QcCheckPage::start()
     ui->QCStopButton->setEnabled(true);
     ui->QCResultsWidget->show();
     for (QLabel *label : { ui->QCCalibrationLabel, ui->QCInnerEllipseLabel, ui->QCEnergyBalanceLabel,
-                           ui->QCChargeControlLabel })
+                           ui->QCChargeControlLabel }) {
+        // The results wrap, centred between the page's stretches, which leave them only the width
+        // they ask for: about forty letters a line, so short results keep to one line.
+        label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 40);
         setRow(label, ProgramColors::PDarkGray, [] { return DeviceConfigForm::tr("In progress..."); });
+    }
     m_started = true;
     m_panel->setText(DeviceConfigForm::tr("No image"));
     m_panel->setPanelState(NO_STATE);

@@ -26,8 +26,17 @@ void VerticalScrollArea::showFocused(QWidget *now)
     // Only focus the keyboard moves: a press gives focus to what lies under the pointer, and the
     // column moved then would put another control under the release. Focus the program hands on
     // (a button disabled under it) leaves the column where the user put it.
-    if (now && widget() && widget()->isAncestorOf(now) && now->isVisible() && WheelGuard::tabKeyUnderWay())
-        ensureWidgetVisible(now);
+    if (!now || !widget() || !widget()->isAncestorOf(now) || !now->isVisible()
+        || !WheelGuard::tabKeyUnderWay())
+        return;
+    // A list of the column's that scrolls by itself shows the control first, then the column
+    // shows it where the list has put it.
+    for (QWidget *around = now->parentWidget(); around && around != widget();
+         around = around->parentWidget()) {
+        if (auto *inner = qobject_cast<QScrollArea *>(around))
+            inner->ensureWidgetVisible(now);
+    }
+    ensureWidgetVisible(now);
 }
 
 bool VerticalScrollArea::focusNextPrevChild(bool next)

@@ -56,9 +56,12 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QThread>
 #include <QTransform>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace DeviceSettingsRig;
 
@@ -156,6 +159,9 @@ private slots:
     void tabScrollsTheColumnToTheFocusedControl_data();
     void tabScrollsTheColumnToTheFocusedControl();
     void otherEditorsWriteLandsAfterTheFormCloses();
+    void escDuringTheQcCheckIsRefused();
+    void tabIntoAScrolledParametersList();
+    void failedWriteMadeAgainOnReopen();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -1986,6 +1992,10 @@ void TestDeviceConfigForm::formShowsARunningSeries()
     auto *counter = form->findChild<QLabel *>(QStringLiteral("SerieNumImagesLabel"));
     QVERIFY(stop && getImage && counter);
     QVERIFY2(stop->isEnabled(), "a running series cannot be stopped from the form");
+    // Its results are computed when it ends, not before.
+    auto *exportResults = form->findChild<QPushButton *>(QStringLiteral("ExportSerieResultsButton"));
+    QVERIFY(exportResults);
+    QVERIFY(!exportResults->isEnabled());
     QVERIFY(counter->isVisible());
     QCOMPARE(counter->text(), QStringLiteral("%1/20").arg(controller->serieCounter()));
     QVERIFY(!getImage->isEnabled());
@@ -2334,6 +2344,145 @@ void TestDeviceConfigForm::otherEditorsWriteLandsAfterTheFormCloses()
     QTRY_VERIFY_WITH_TIMEOUT(editor->field(parameter), 30000);
     QCOMPARE(shownValue(editor->field(parameter)).toInt(), edited);
     QVERIFY(!editor->applyButton()->isEnabled());
+}
+
+// Esc closes a dialog without a close event: during the quality check it is refused as the close
+// button is, and the check goes on; once it is stopped, Esc closes the form.
+void TestDeviceConfigForm::escDuringTheQcCheckIsRefused()
+{
+    ParametersDevice device(3);
+    QVERIFY(device.ready(3));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    auto *start = form->findChild<QPushButton *>(QStringLiteral("QCStartButton"));
+    auto *stop = form->findChild<QPushButton *>(QStringLiteral("QCStopButton"));
+    QVERIFY(start && stop);
+    QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), 30000);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(stop->isEnabled());
+    const int boxes = dialogs->handler->messageRequests.size();
+    QTest::keyClick(form, Qt::Key_Escape);
+    QVERIFY2(form, "Esc closed the form during the quality check");
+    QVERIFY(form->isVisible());
+    QCOMPARE(dialogs->handler->messageRequests.size(), boxes + 1);
+    QCOMPARE(dialogs->handler->messageRequests.last().text, DeviceConfigForm::tr("Please stop the QC Check."));
+    if (stop->isEnabled())
+        QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(!stop->isEnabled());
+    QTest::keyClick(form, Qt::Key_Escape);
+    QTRY_VERIFY(form.isNull());
+}
+
+// The parameters list scrolled to its end (by the wheel, or an earlier round of Tab), a Tab from
+// the control before it reaches its first field and shows it: in the list, and the list in the
+// column.
+void TestDeviceConfigForm::tabIntoAScrolledParametersList()
+{
+    SmallScreen::ProgramLook look(QStringLiteral("de"), false);
+    QVERIFY(look.isLoaded());
+    ParametersDevice device(15);
+    QVERIFY(device.ready(15));
+    auto dialogs = ScriptedDialogHandler::install();
+    LoginDialog login;
+    QPointer<DeviceConfigForm> form = openFromLogin(login, *dialogs->handler);
+    QVERIFY(form);
+    const auto cleanup = qScopeGuard([&form] { delete form; });
+    DeviceParametersEditor *editor = form->parametersEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->field(QStringLiteral("left_cut")), 30000);
+    settleLayouts();
+    QWidget *first = editor->parametersForm()->itemAt(0, QFormLayout::FieldRole)->widget();
+    // Focus on the control before the list, as a click puts it there.
+    QWidget *before = first->previousInFocusChain();
+    while (before && (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled() || !before->isVisible()))
+        before = before->previousInFocusChain();
+    QVERIFY(before);
+    before->setFocus(Qt::MouseFocusReason);
+    QScrollBar *list = editor->verticalScrollBar();
+    QVERIFY(list->maximum() > 0);
+    list->setValue(list->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(!wholeInView(first));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY2(wholeInView(first),
+             qPrintable(QStringLiteral("the field Tab reached is hidden: the list at %1 of %2")
+                            .arg(list->value())
+                            .arg(list->maximum())));
+}
+
+namespace {
+
+// A transport whose writes take their time, as a real one's do.
+class SlowFtdiApi : public FakeFtdiApi
+{
+public:
+    std::atomic<int> delayMs { 0 };
+    int write(Handle handle, const void *buffer, quint32 count, quint32 &written) override
+    {
+        if (const int delay = delayMs.load())
+            QThread::msleep(delay);
+        return FakeFtdiApi::write(handle, buffer, count, written);
+    }
+};
+
+} // namespace
+
+// The device is unplugged while it takes a write: the write fails and closes the device, and the
+// device layer makes it again once the device is back. The editor, the model and what a capture
+// records then hold the written value, which the device holds, not the one read before it landed.
+void TestDeviceConfigForm::failedWriteMadeAgainOnReopen()
+{
+    auto sim = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    sim->params = { { QStringLiteral("chip_id"), 0, QStringLiteral("3C0031000D51333338363233") },
+                    { QStringLiteral("width"), 1, 20 },
+                    { QStringLiteral("height"), 1, 10 },
+                    { QStringLiteral("device_type"), 0, QStringLiteral("Lumetra Tobbin") },
+                    { QStringLiteral("hi_volt"), 1, 300 },
+                    { QStringLiteral("gain"), 1, 12 },
+                    { QStringLiteral("fan_on"), 1, 0 },
+                    { QStringLiteral("fan_timeout"), 1, 30 } };
+    auto api = std::make_shared<SlowFtdiApi>();
+    api->addChip("SIM0001", sim);
+    ProgramController controller
+        = programController([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QVERIFY(QTest::qWaitFor(
+        [&] { return controller->connected() && !controller->busy() && controller->parameters()->count() == 8; },
+        30000));
+    DeviceParametersEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTRY_VERIFY_WITH_TIMEOUT(editor.field(QStringLiteral("gain")), 30000);
+    QVERIFY(stepOnce(editor.field(QStringLiteral("gain"))));
+    const int edited = controller->parameter(QStringLiteral("gain")).toInt();
+    QCOMPARE(edited, 13);
+    QSignalSpy sent(controller.get(), &DeviceController::paramsSent);
+    {
+        HeldDeviceThread thread(*controller);
+        QVERIFY(thread.held());
+        QTest::mouseClick(editor.applyButton(), Qt::LeftButton);
+        QVERIFY(!editor.isEnabled());
+        api->setConnected("SIM0001", false);
+        thread.letGo();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !controller->connected(); }, 30000));
+    api->delayMs = 20;
+    api->setConnected("SIM0001", true);
+    QVERIFY(QTest::qWaitFor([&] { return controller->connected() && !sent.isEmpty(); }, 60000));
+    api->delayMs = 0;
+    const auto simulated = [&sim] {
+        for (const auto &p : sim->params) {
+            if (p.name == QLatin1String("gain"))
+                return p.value.toInt();
+        }
+        return -1;
+    };
+    QCOMPARE(simulated(), edited);
+    QTRY_COMPARE(controller->parameter(QStringLiteral("gain")).toInt(), edited);
+    QTRY_COMPARE(shownValue(editor.field(QStringLiteral("gain"))).toInt(), edited);
+    QCOMPARE(recorded(*controller, QStringLiteral("gain")), QString::number(edited));
 }
 
 QTEST_MAIN(TestDeviceConfigForm)

@@ -330,6 +330,18 @@ void TestDeviceConfigQc::failedCheckFitsTheSmallScreen()
                                 .arg(room.height())
                                 .arg(needed.width())
                                 .arg(needed.height())));
+        // A result that fits forty letters keeps to one line; a longer one wraps at forty or more.
+        const QFontMetrics metrics(label->font());
+        const int lines = (label->contentsRect().height() + metrics.leading()) / metrics.lineSpacing();
+        if (metrics.horizontalAdvance(label->text()) <= metrics.averageCharWidth() * 40)
+            QVERIFY2(lines == 1,
+                     qPrintable(QStringLiteral("%1: \"%2\" on %3 lines")
+                                    .arg(QLatin1String(name), label->text())
+                                    .arg(lines)));
+        else
+            QVERIFY2(
+                room.width() >= metrics.averageCharWidth() * 40,
+                qPrintable(QStringLiteral("%1 wraps at %2 px").arg(QLatin1String(name)).arg(room.width())));
     }
 }
 
