@@ -165,12 +165,8 @@ bool ExpModel::parseResponse(const QJsonValue &result, QSharedPointer<JSONReques
         return true;
     }
     case JSONRequest::Edit: {
-        if (resultCode(result) != 0) {
-            // The row holds what was typed, which the server refused: read again as it holds them,
-            // the list gives no scan's window a note that was never saved.
-            refreshData();
+        if (resultCode(result) != 0)
             return false;
-        }
         const QSharedPointer<BaseItem> edited = request->data().value<QSharedPointer<BaseItem>>();
         if (getFetchmode() == FetchPaging) {
             const int row = getRowById(edited->id());

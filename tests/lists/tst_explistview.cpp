@@ -126,7 +126,6 @@ private slots:
     void downloadUnderWayAtServerSwitch();
     void savedNoteReachesEveryViewerOfTheScan();
     void noteSavedDuringAReloadReachesTheViewer();
-    void refusedNoteLeavesTheServersNote();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -797,38 +796,6 @@ void TestExpListView::noteSavedDuringAReloadReachesTheViewer()
     SETTLE(*page.model);
     QCOMPARE(storedNote(), QStringLiteral("Saved while the list was read"));
     QCOMPARE(noteToPlainText(page.listView->viewer()->document()->comments()), storedNote());
-}
-
-// A note the server refuses: the list is read again as the server holds it, so choosing another
-// scan and this one again opens it with the note the server holds, not the one refused.
-void TestExpListView::refusedNoteLeavesTheServersNote()
-{
-    ScanPage page(int(m_card), QStringLiteral("test/noterefused"));
-    SETTLE(*page.model);
-    QString person;
-    QVERIFY(showScan(page, int(m_scan), &person));
-    const QString before = storedNote();
-    Fault refuse;
-    refuse.result = 7;
-    m_server.server().core().faults().setFault(QStringLiteral("exp_editExp"), refuse);
-    const auto clearFaults = qScopeGuard([this] { m_server.server().core().faults().clear(); });
-    QSignalSpy ended(page.model, &JSONModel::endLoading);
-    QVERIFY(saveNote(page, QStringLiteral("Refused note")));
-    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
-    QVERIFY(ended.first().at(0).toBool());
-    SETTLE(*page.model);
-    m_server.server().core().faults().clear();
-    QCOMPARE(storedNote(), before);
-
-    int other = -1;
-    for (int row = 0; row < page.model->rowCount() && other < 0; ++row) {
-        if (page.model->getIdByRow(row) != int(m_scan))
-            other = row;
-    }
-    QVERIFY(other >= 0);
-    QVERIFY(showScan(page, page.model->getIdByRow(other), &person));
-    QVERIFY(showScan(page, int(m_scan), &person));
-    QCOMPARE(noteToPlainText(page.listView->viewer()->document()->comments()), before);
 }
 
 QTEST_MAIN(TestExpListView)

@@ -50,6 +50,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -762,11 +763,16 @@ void TestNewExpDevice::pageFitsInEveryLanguage()
         QVERIFY2(checked >= 3, qPrintable(name));
 
         if (kind == ExperimentTypes::ONEFINGER_SCAN) {
-            // The chart stands whole: no widget between it and the page (a scroll area's view)
-            // cuts off its bottom, where its axis is.
+            // The pictures keep their size and the results below them scroll where the page is
+            // short: scrolled to the chart, it stands whole, no widget between it and the page (a
+            // scroll area's view) cuts off its bottom, where its axis is.
             OneFingerStatPlot *plot = page.oneImageStatPlot();
             QVERIFY(plot->isVisible());
             QVERIFY2(plot->height() >= plot->minimumHeight(), qPrintable(QString::number(plot->height())));
+            auto *results = current->findChild<QScrollArea *>(QStringLiteral("OneFingerResultsScroll"));
+            QVERIFY(results);
+            results->ensureWidgetVisible(plot, 0, 0);
+            QApplication::processEvents();
             for (QWidget *w = plot; w != &page; w = w->parentWidget()) {
                 QWidget *parent = w->parentWidget();
                 const QRect inParent(plot->mapTo(parent, QPoint(0, 0)), plot->size());
