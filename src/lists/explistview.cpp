@@ -50,11 +50,14 @@ ExpListView::ExpListView(ExpListWidgetBase *list, QWidget *mainWindow, const QSt
             &ExpListView::updateCompareAction);
     // A note saved reaches the scan already open, whichever list it was saved on and however the
     // answers came in: the viewer keeps a file it shows and would give its export, its properties
-    // and its save the note it was opened with. Every answer of the list brings the row as the
-    // server holds it (or, for an edit, as it was saved).
+    // and its save the note it was opened with. The rows of a reading are as the server holds
+    // them, and an edit's as it stored it; after the other answers a row may still hold a note
+    // the server refused.
     connect(container->model(), &JSONModel::endLoading, this,
-            [this](bool isError, const QString &, JSONRequest::JSONRequestType) {
-                if (!isError)
+            [this](bool isError, const QString &, JSONRequest::JSONRequestType type) {
+                const bool rowsAsStored = type == JSONRequest::List || type == JSONRequest::ListAppend
+                    || type == JSONRequest::Find || type == JSONRequest::Edit;
+                if (!isError && rowsAsStored)
                     showCurrentNote();
             });
 

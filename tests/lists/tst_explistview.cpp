@@ -126,6 +126,7 @@ private slots:
     void downloadUnderWayAtServerSwitch();
     void savedNoteReachesEveryViewerOfTheScan();
     void noteSavedDuringAReloadReachesTheViewer();
+    void refusedNoteReachesNoDocument();
 
 private:
     RequestLog &requests() { return m_server.server().core().requests(); }
@@ -795,6 +796,32 @@ void TestExpListView::noteSavedDuringAReloadReachesTheViewer()
     QVERIFY(saveNote(page, QStringLiteral("Saved while the list was read")));
     SETTLE(*page.model);
     QCOMPARE(storedNote(), QStringLiteral("Saved while the list was read"));
+    QCOMPARE(noteToPlainText(page.listView->viewer()->document()->comments()), storedNote());
+}
+
+// A note the server refuses stays in the list's row (and the note box) for another try, but no
+// open scan takes it: another change of the scan answered without a reading of the list leaves the
+// document with the note the server holds.
+void TestExpListView::refusedNoteReachesNoDocument()
+{
+    ScanPage page(int(m_card), QStringLiteral("test/refusednote"));
+    SETTLE(*page.model);
+    QString person;
+    QVERIFY(showScan(page, int(m_scan), &person));
+    const auto clearFaults = qScopeGuard([this] { m_server.server().core().faults().clear(); });
+    Fault refused;
+    refused.result = 7;
+    m_server.server().core().faults().setFault(QStringLiteral("exp_editExp"), refused);
+    QVERIFY(saveNote(page, QStringLiteral("Refused note")));
+    SETTLE(*page.model);
+    m_server.server().core().faults().clear();
+    QCOMPARE(noteToPlainText(page.listView->viewer()->document()->comments()), storedNote());
+    // The label taken off, which the server takes; the reading after it fails.
+    Fault down;
+    down.rpcError = -32000;
+    m_server.server().core().faults().setFault(QStringLiteral("exp_getExpList"), down);
+    page.model->setLabel(int(m_scan), 0);
+    SETTLE(*page.model);
     QCOMPARE(noteToPlainText(page.listView->viewer()->document()->comments()), storedNote());
 }
 
