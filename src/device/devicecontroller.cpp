@@ -3,6 +3,7 @@
 #include "calcparams.h"
 #include "calibrationrecords.h"
 #include "devicenoisetable.h"
+#include "deviceparameter.h"
 #include "deviceservices.h"
 #include "fingerparam.h"
 #include "vorxdevice.h"
@@ -343,6 +344,9 @@ void DeviceController::connectionChanged()
 void DeviceController::workModeChanged()
 {
     const DeviceWorker::WorkMode mode = m_worker->workMode();
+    // The worker has left its write: done (the device's values hold it) or given up for a capture.
+    if (mode != DeviceWorker::WriteParams)
+        m_writing.clear();
     setBusy(mode != DeviceWorker::Idle);
     LUMETRA_SET(m_isSerie, mode == DeviceWorker::Series, isSerieChanged);
 }
@@ -371,7 +375,7 @@ void DeviceController::parametersChanged()
         auto *c = new DeviceParameter(static_cast<DeviceParameter::Type>(p.type), p.name, QString(), p.min,
                                       p.max, p.readOnly, &owner);
         c->setDescription(p.description, p.descriptionContext);
-        c->setValue(m_writing.value(p.name, p.value));
+        c->setValue(heldOnceWritten(p));
         copies.append(c);
     }
     m_parameters->setValues(copies);
@@ -423,6 +427,18 @@ bool DeviceController::writeParameters()
     return true;
 }
 
+QVariant DeviceController::heldOnceWritten(const DeviceSnapshot::Parameter &p) const
+{
+    // As the driver writes: only what may be written, within the open device's bounds (a write made
+    // again after the device came back goes to whichever device is open then).
+    const auto written = m_writing.constFind(p.name);
+    if (written == m_writing.cend() || p.readOnly)
+        return p.value;
+    const DeviceParameter bounds(static_cast<DeviceParameter::Type>(p.type), p.name, QString(), p.min, p.max,
+                                 p.readOnly);
+    return bounds.bound(written.value());
+}
+
 QVariantMap DeviceController::deviceValues() const
 {
     QVariantMap values;
@@ -430,7 +446,7 @@ QVariantMap DeviceController::deviceValues() const
     if (!s.open)
         return values;
     for (const DeviceSnapshot::Parameter &p : s.parameters)
-        values.insert(p.name, m_writing.value(p.name, p.value));
+        values.insert(p.name, heldOnceWritten(p));
     return values;
 }
 

@@ -246,6 +246,8 @@ private slots:
     void fanTimout();
 
 private:
+    // What the open device holds of `p` once the write under way lands.
+    QVariant heldOnceWritten(const DeviceSnapshot::Parameter &p) const;
     // What one image is analysed with.
     struct ImageJob
     {

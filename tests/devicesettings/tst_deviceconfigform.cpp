@@ -162,6 +162,7 @@ private slots:
     void escDuringTheQcCheckIsRefused();
     void tabIntoAScrolledParametersList();
     void failedWriteMadeAgainOnReopen();
+    void writeMadeAgainOnAnotherDevice();
 
 private:
     static QString text(DeviceConfigForm &form, const char *name)
@@ -2483,6 +2484,63 @@ void TestDeviceConfigForm::failedWriteMadeAgainOnReopen()
     QTRY_COMPARE(controller->parameter(QStringLiteral("gain")).toInt(), edited);
     QTRY_COMPARE(shownValue(editor.field(QStringLiteral("gain"))).toInt(), edited);
     QCOMPARE(recorded(*controller, QStringLiteral("gain")), QString::number(edited));
+}
+
+// The device taking the write is unplugged and another one plugged in: the device layer makes the
+// write again on the device open then. Its own read-only values (chip, kind) are never shown or
+// recorded as the first device's, and once the write lands the model holds what that device holds.
+void TestDeviceConfigForm::writeMadeAgainOnAnotherDevice()
+{
+    const auto parameters = [](const char *chip, const char *kind, int volt, int gain) {
+        return QVector<DeviceSimulator::Param> { { QStringLiteral("chip_id"), 0, QString::fromLatin1(chip) },
+                                                 { QStringLiteral("width"), 1, 20 },
+                                                 { QStringLiteral("height"), 1, 10 },
+                                                 { QStringLiteral("device_type"), 0, QString::fromLatin1(kind) },
+                                                 { QStringLiteral("hi_volt"), 1, volt },
+                                                 { QStringLiteral("gain"), 1, gain },
+                                                 { QStringLiteral("fan_on"), 1, 0 },
+                                                 { QStringLiteral("fan_timeout"), 1, 30 } };
+    };
+    auto first = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    first->params = parameters("3C0031000D51333338363233", "Lumetra Tobbin", 300, 12);
+    auto second = std::make_shared<DeviceSimulator>(DeviceSimulator::Gen3);
+    second->params = parameters("3C00310000000000000000BB", "Lumetra Other", 250, 5);
+    auto api = std::make_shared<SlowFtdiApi>();
+    api->addChip("SIM0001", first);
+    api->addChip("SIM0002", second);
+    api->setConnected("SIM0002", false);
+    ProgramController controller
+        = programController([api]() { return QVector<VorxHardware *> { new VorxHardwareFTDI(api) }; });
+    QVERIFY(QTest::qWaitFor(
+        [&] { return controller->connected() && !controller->busy() && controller->parameters()->count() == 8; },
+        30000));
+    DeviceParametersEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTRY_VERIFY_WITH_TIMEOUT(editor.field(QStringLiteral("gain")), 30000);
+    QVERIFY(stepOnce(editor.field(QStringLiteral("gain"))));
+    QSignalSpy sent(controller.get(), &DeviceController::paramsSent);
+    {
+        HeldDeviceThread thread(*controller);
+        QVERIFY(thread.held());
+        QTest::mouseClick(editor.applyButton(), Qt::LeftButton);
+        api->setConnected("SIM0001", false);
+        thread.letGo();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !controller->connected(); }, 30000));
+    api->delayMs = 20;
+    api->setConnected("SIM0002", true);
+    QVERIFY(QTest::qWaitFor([&] { return controller->connected(); }, 60000));
+    for (const char *name : { "chip_id", "device_type" }) {
+        QCOMPARE(controller->parameter(QLatin1String(name)).toString(), second->params.at(name[0] == 'c' ? 0 : 3).value.toString());
+        QCOMPARE(recorded(*controller, QLatin1String(name)), second->params.at(name[0] == 'c' ? 0 : 3).value.toString());
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !sent.isEmpty(); }, 60000));
+    api->delayMs = 0;
+    for (const DeviceSimulator::Param &p : qAsConst(second->params)) {
+        QTRY_COMPARE(controller->parameter(p.name).toString(), p.value.toString());
+        QCOMPARE(recorded(*controller, p.name), p.value.toString());
+    }
 }
 
 QTEST_MAIN(TestDeviceConfigForm)

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextList>
 #include <QTextTable>
 #include <QtTest>
 
@@ -373,6 +374,8 @@ QString TestEditorImages::formats(const QTextDocument *document)
     QString out;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         out += QStringLiteral("[%1]").arg(properties(block.blockFormat()));
+        if (const QTextList *list = block.textList())
+            out += QStringLiteral(" item %1 of %2").arg(list->itemNumber(block) + 1).arg(list->count());
         for (auto it = block.begin(); !it.atEnd(); ++it)
             out += QStringLiteral(" <%1|%2>")
                        .arg(it.fragment().text(), properties(it.fragment().charFormat()));
@@ -393,6 +396,7 @@ void TestEditorImages::plainTextTakesThePlacesFormat_data()
     // Pasted, the text lands as in the text edit's own paste; dropped in a file, as if typed there.
     const QString centred = QStringLiteral("<p align=\"center\"><b>Bold</b> plain text</p><p>Next</p>");
     const QString rtl = QStringLiteral("<p dir=\"rtl\">abc def</p><p>Next</p>");
+    const QString list = QStringLiteral("<ol><li>one</li><li>two</li></ol><p>Next</p>");
     for (const bool dropped : { false, true }) {
         const char *how = dropped ? "dropped" : "pasted";
         QTest::addRow("%s in bold, two lines", how) << centred << 2 << 2 << "x\ny" << false << dropped;
@@ -405,6 +409,8 @@ void TestEditorImages::plainTextTakesThePlacesFormat_data()
             << centred << 15 << 15 << "x" << true << dropped;
         QTest::addRow("%s in a right-to-left paragraph, two lines", how)
             << rtl << 3 << 3 << "a\nb" << false << dropped;
+        QTest::addRow("%s at a numbered item's end, two lines", how)
+            << list << 3 << 3 << "x\ny" << false << dropped;
     }
 }
 
@@ -513,6 +519,8 @@ void TestEditorImages::undoGivesTheCursorBack()
         QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
     }
     QVERIFY(editor->toPlainText().contains(QLatin1String("pasted words")));
+    const QString pasted = editor->toHtml();
+    const int after = editor->textCursor().position();
     editor->setFocus();
     QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(editor->toHtml(), before);
@@ -521,6 +529,10 @@ void TestEditorImages::undoGivesTheCursorBack()
              qPrintable(QStringLiteral("Undo scrolled to %1 from %2")
                             .arg(editor->verticalScrollBar()->value())
                             .arg(scrolled)));
+    // Redo brings the paste back and leaves the cursor where the paste left it.
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(editor->toHtml(), pasted);
+    QCOMPARE(editor->textCursor().position(), after);
 }
 
 void TestEditorImages::insertImageFromFile()

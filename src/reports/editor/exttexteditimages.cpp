@@ -34,6 +34,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 
 #include <atomic>
@@ -241,7 +242,20 @@ void ExtTextEdit::insertPlainText(const QString &text, bool keepParagraph)
         typed.insertFragment(QTextDocumentFragment::fromPlainText(text));
     }
     typed.select(QTextCursor::Document);
+    const int start = cursor.position();
     insertText(QTextDocumentFragment(typed), {}, nullptr);
+    if (keepParagraph) {
+        // A list item's new lines are items of its list, as typed.
+        const QTextBlock first = document()->findBlock(start);
+        if (QTextList *list = first.textList()) {
+            const int last = document()->findBlock(textCursor().position()).blockNumber();
+            for (QTextBlock block = first.next(); block.isValid() && block.blockNumber() <= last;
+                 block = block.next()) {
+                if (!block.textList())
+                    list->add(block);
+            }
+        }
+    }
     edit.endEditBlock();
 }
 
@@ -356,6 +370,15 @@ void ExtTextEdit::insertText(const QTextDocumentFragment &fragment,
     takeCopiedPictures(copied, begin, cursor.position());
     if (takeFirst)
         QTextCursor(doc->findBlock(begin)).setBlockFormat(first());
+    if (host) {
+        // Redo leaves the cursor where the step's last change was, after the table put in whole: a
+        // letter put in and taken out again where the paste ends makes that the last change, and
+        // Redo leaves the cursor there, as the text edit's own paste does.
+        QTextCursor mark(doc);
+        mark.setPosition(cursor.position());
+        mark.insertText(QStringLiteral(" "));
+        mark.deletePreviousChar();
+    }
     edit.endEditBlock();
     ensureCursorVisible();
 }
