@@ -364,6 +364,10 @@ QString TestEditorImages::formats(const QTextDocument *document)
         QStringList out;
         const QMap<int, QVariant> all = format.properties();
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            // Which list a paragraph is in is written beside it as its item's number: the list's
+            // index is the document's own.
+            if (it.key() == QTextFormat::ObjectIndex)
+                continue;
             QString value = it.value().toString();
             if (it.value().canConvert<QBrush>() && value.isEmpty())
                 value = it.value().value<QBrush>().color().name();
