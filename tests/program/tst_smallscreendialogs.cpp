@@ -298,14 +298,18 @@ void takeOneFingerSeries(NewExpWidget *page, QWidget *window, SmallScreen::Scree
                           .arg(row->geometry().bottom()));
     for (FingerPanel *panel : grid->getPanels()) {
         // Where the screen is short the results scroll: scrolled to as a user scrolls. The row
-        // itself scrolls only across, and four fit.
-        for (QWidget *p = row->parentWidget(); p && p != window; p = p->parentWidget())
-            if (auto *area = qobject_cast<QScrollArea *>(p))
-                area->ensureWidgetVisible(panel, 0, 0);
-        QCoreApplication::processEvents();
-        const QRect shown = shownPart(panel, window);
-        if (panel->size() != quarter || shown.size() != panel->size() || !screen.contains(shown)
-            || width < (window->width() - 120) / 4)
+        // itself scrolls only across, and four fit. On a loaded machine the page's last layout
+        // may still be on its way.
+        QRect shown;
+        const auto seenWhole = [&] {
+            for (QWidget *p = row->parentWidget(); p && p != window; p = p->parentWidget())
+                if (auto *area = qobject_cast<QScrollArea *>(p))
+                    area->ensureWidgetVisible(panel, 0, 0);
+            QCoreApplication::processEvents();
+            shown = shownPart(panel, window);
+            return panel->size() == quarter && shown.size() == panel->size() && screen.contains(shown);
+        };
+        if (!QTest::qWaitFor(seenWhole, 5000) || width < (window->width() - 120) / 4)
             walk.addFault(series,
                           QStringLiteral("%1 is %2 x %3, %4 x %5 of it shown at %6,%7; a quarter of the "
                                          "row is %8 x %9")
