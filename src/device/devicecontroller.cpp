@@ -358,11 +358,14 @@ void DeviceController::serieCntChanged(int counter)
 
 void DeviceController::parametersChanged()
 {
-    const DeviceSnapshot s = m_worker->snapshot();
     // A write that fails closes the device, and the worker makes it again once the device is open
     // again: the model shows the values it brings, as while it was first under way. Nothing
     // reports them once they land, since the device reports its values only when they are read.
-    if (m_worker->workMode() != DeviceWorker::WriteParams)
+    // The mode first: a worker that has left its write refreshed the values before it left, so
+    // the values read after it hold the write.
+    const bool writing = m_worker->workMode() == DeviceWorker::WriteParams;
+    const DeviceSnapshot s = m_worker->snapshot();
+    if (!writing)
         m_writing.clear();
     if (!s.open) {
         if (m_parameters->count() > 0)

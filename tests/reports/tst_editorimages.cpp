@@ -468,9 +468,12 @@ void TestEditorImages::undoGivesTheCursorBack_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("intoCell");
+    QTest::addColumn<bool>("intoList");
     for (const char *how : { "plain text", "rich text", "a dropped file" }) {
-        QTest::addRow("%s", how) << QString::fromLatin1(how) << false;
-        QTest::addRow("%s into a table's cell", how) << QString::fromLatin1(how) << true;
+        QTest::addRow("%s", how) << QString::fromLatin1(how) << false << false;
+        QTest::addRow("%s into a table's cell", how) << QString::fromLatin1(how) << true << false;
+        QTest::addRow("%s into a numbered item", how) << QString::fromLatin1(how) << false << true;
+        QTest::addRow("%s into a numbered item in a cell", how) << QString::fromLatin1(how) << true << true;
     }
 }
 
@@ -478,14 +481,17 @@ void TestEditorImages::undoGivesTheCursorBack()
 {
     QFETCH(QString, how);
     QFETCH(bool, intoCell);
+    QFETCH(bool, intoList);
 
-    // A report long enough to scroll, a table far down in it.
+    // A report long enough to scroll, a table far down in it; a numbered list in the paragraph far
+    // down and in the table's right cell.
+    const QString list = QStringLiteral("<ol><li>first item</li><li>second item</li></ol>");
     QString html;
     for (int i = 0; i < 120; ++i)
-        html += QStringLiteral("<p>Paragraph %1 of the report.</p>").arg(i);
-    html += QStringLiteral(
-        "<table border=\"1\" width=\"400\"><tr><td>left cell</td><td>right cell</td></tr></table>"
-        "<p>After the table.</p>");
+        html += i == 100 && intoList ? list : QStringLiteral("<p>Paragraph %1 of the report.</p>").arg(i);
+    html += QStringLiteral("<table border=\"1\" width=\"400\"><tr><td>left cell</td><td>%1</td></tr></table>"
+                           "<p>After the table.</p>")
+                .arg(intoList ? list : QStringLiteral("right cell"));
     auto editor = makeEditor(html);
     QVERIFY(editor);
     const QString before = editor->toHtml();
@@ -496,8 +502,10 @@ void TestEditorImages::undoGivesTheCursorBack()
         for (QTextFrame *frame : editor->document()->rootFrame()->childFrames())
             table = table ? table : qobject_cast<QTextTable *>(frame);
         QVERIFY(table);
-        at = table->cellAt(0, 1).lastCursorPosition();
+        at = table->cellAt(0, 1).firstCursorPosition();
     }
+    // In a list, its first item.
+    QCOMPARE(bool(at.currentList()), intoList);
     at.movePosition(QTextCursor::EndOfBlock);
     const int position = at.position();
     editor->setTextCursor(at);
@@ -509,7 +517,7 @@ void TestEditorImages::undoGivesTheCursorBack()
         const QString file = m_dir.filePath(QStringLiteral("undo.txt"));
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QVERIFY(out.write("pasted words") > 0);
+        QVERIFY(out.write("pasted\nwords") > 0);
         out.close();
         editor->dropTextFile(QUrl::fromLocalFile(file));
     } else {
@@ -517,12 +525,13 @@ void TestEditorImages::undoGivesTheCursorBack()
         if (how == QLatin1String("rich text"))
             data->setHtml(QStringLiteral("<b>pasted</b> words"));
         else
-            data->setText(QStringLiteral("pasted words"));
+            data->setText(QStringLiteral("pasted\nwords"));
         QApplication::clipboard()->setMimeData(data);
         editor->setFocus();
         QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
     }
-    QVERIFY(editor->toPlainText().contains(QLatin1String("pasted words")));
+    QVERIFY(editor->toPlainText().contains(QLatin1String("pasted")));
+    QVERIFY(editor->toPlainText().contains(QLatin1String("words")));
     const QString pasted = editor->toHtml();
     const int after = editor->textCursor().position();
     editor->setFocus();

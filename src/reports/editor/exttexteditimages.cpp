@@ -46,6 +46,17 @@ const QString JoinedHtmlFormat = QStringLiteral("application/x-lumetra-report-ht
 // What another program of this toolkit copies from its rich text.
 const QString QtRichTextFormat = QStringLiteral("application/x-qrichtext");
 
+// Redo leaves the cursor where its step's last change was (after a table put in whole, after the
+// paragraphs a list took in): a letter put in and taken out again at `position`, last in the step,
+// makes that the place, where the text edit's own paste leaves the cursor.
+void endStepAt(QTextDocument *document, int position)
+{
+    QTextCursor mark(document);
+    mark.setPosition(position);
+    mark.insertText(QStringLiteral(" "));
+    mark.deletePreviousChar();
+}
+
 // What a report editor copies or drags also carries the pictures of its selection. The copied
 // markup names them by the copying document's own resource names ("aura.png", "dropped_image_3"),
 // which another report gives other pictures or none: pasted there, the markup alone showed that
@@ -254,6 +265,7 @@ void ExtTextEdit::insertPlainText(const QString &text, bool keepParagraph)
                 if (!block.textList())
                     list->add(block);
             }
+            endStepAt(document(), textCursor().position());
         }
     }
     edit.endEditBlock();
@@ -370,15 +382,8 @@ void ExtTextEdit::insertText(const QTextDocumentFragment &fragment,
     takeCopiedPictures(copied, begin, cursor.position());
     if (takeFirst)
         QTextCursor(doc->findBlock(begin)).setBlockFormat(first());
-    if (host) {
-        // Redo leaves the cursor where the step's last change was, after the table put in whole: a
-        // letter put in and taken out again where the paste ends makes that the last change, and
-        // Redo leaves the cursor there, as the text edit's own paste does.
-        QTextCursor mark(doc);
-        mark.setPosition(cursor.position());
-        mark.insertText(QStringLiteral(" "));
-        mark.deletePreviousChar();
-    }
+    if (host)
+        endStepAt(doc, cursor.position());
     edit.endEditBlock();
     ensureCursorVisible();
 }
