@@ -75,6 +75,15 @@ private:
             qApp->setStyleSheet(sheet);
         });
     }
+    // The light theme's style sheet on the application, as the program puts it.
+    static bool useLightTheme()
+    {
+        QFile sheet(QStringLiteral(":/theme/light/style.css"));
+        if (!sheet.open(QIODevice::ReadOnly))
+            return false;
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        return true;
+    }
     QToolButton *button(const QString &name) const { return m_page->findChild<QToolButton *>(name); }
     QComboBox *sectorBox() const
     {
@@ -720,9 +729,7 @@ void TestOneImagePage::seriesPicturesKeepTheirSize()
     if (rightToLeft)
         QApplication::setLayoutDirection(Qt::RightToLeft);
     const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
-    QFile sheet(QStringLiteral(":/theme/light/style.css"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QVERIFY(useLightTheme());
     init();
     NewExpWidget &page = *m_page;
     page.setFixedSize(size);
@@ -872,9 +879,7 @@ void TestOneImagePage::pictureRowStandsStill()
     if (rightToLeft)
         QApplication::setLayoutDirection(Qt::RightToLeft);
     const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
-    QFile sheet(QStringLiteral(":/theme/light/style.css"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QVERIFY(useLightTheme());
     init();
     NewExpWidget &page = *m_page;
     const int tall = 1000;

@@ -326,6 +326,22 @@ void takeOneFingerSeries(NewExpWidget *page, QWidget *window, SmallScreen::Scree
     walk.walk(window, series);
 }
 
+// The login dialog shown with its Work offline button, the offline window made as the program
+// makes it (the login dialog deletes it); null where the button is not shown.
+QAbstractButton *showOfflineLogin(LoginDialog &login)
+{
+    login.setOfflineWindowFactory([](QWidget *parent) -> QDialog * {
+        auto *window = new NewExperimentWindow(parent);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return window;
+    });
+    login.show();
+    if (!QTest::qWaitForWindowExposed(&login))
+        return nullptr;
+    auto *offline = login.findChild<QAbstractButton *>(QStringLiteral("WorkOfflineButton"));
+    return offline && offline->isVisible() ? offline : nullptr;
+}
+
 // The top-level window of the class that came up since `before`.
 template<class Window> Window *newWindow(const QWidgetList &before)
 {
@@ -652,16 +668,8 @@ void TestSmallScreenDialogs::offlineNewScan()
     LANGUAGE_ROW
     CalibrationRig::ProgramController controller = emulatedDevice();
     LoginDialog login;
-    // As the program makes it: the login dialog deletes it.
-    login.setOfflineWindowFactory([](QWidget *parent) -> QDialog * {
-        auto *window = new NewExperimentWindow(parent);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        return window;
-    });
-    login.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&login));
-    auto *offline = login.findChild<QAbstractButton *>(QStringLiteral("WorkOfflineButton"));
-    QVERIFY(offline && offline->isVisible());
+    QAbstractButton *offline = showOfflineLogin(login);
+    QVERIFY(offline);
     const int shown = (*m_dialogs)->dialogs.size();
     (*m_dialogs)->useDialog([&walk](QDialog *dialog) {
         QVERIFY(qobject_cast<NewExperimentWindow *>(dialog));
@@ -690,15 +698,8 @@ void TestSmallScreenDialogs::offlineOneFingerSeries()
     LANGUAGE_ROW
     CalibrationRig::ProgramController controller = emulatedDevice();
     LoginDialog login;
-    login.setOfflineWindowFactory([](QWidget *parent) -> QDialog * {
-        auto *window = new NewExperimentWindow(parent);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        return window;
-    });
-    login.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&login));
-    auto *offline = login.findChild<QAbstractButton *>(QStringLiteral("WorkOfflineButton"));
-    QVERIFY(offline && offline->isVisible());
+    QAbstractButton *offline = showOfflineLogin(login);
+    QVERIFY(offline);
     const int shown = (*m_dialogs)->dialogs.size();
     (*m_dialogs)->useDialog([&walk](QDialog *dialog) {
         QVERIFY(qobject_cast<NewExperimentWindow *>(dialog));
